@@ -1,0 +1,195 @@
+#include "engine/assets/AssetManager.h"
+
+#include "engine/platform/MainThreadQueue.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+} // namespace
+
+AssetManager::AssetManager(float scaleFactor)
+    : scaleFactor_(scaleFactor > 0 ? scaleFactor : 1), alive_(std::make_shared<bool>(true)) {}
+
+AssetManager::~AssetManager() { *alive_ = false; }
+
+std::string AssetManager::baseName(std::string_view path) {
+    std::size_t slash = path.find_last_of("/\\");
+    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::size_t dot = file.find_last_of('.');
+    return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
+}
+
+void AssetManager::enqueue(const std::string& path) {
+    std::string name = baseName(path);
+    bool isXml = endsWith(path, ".xml");
+    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Item& i) { return i.name == name; });
+    if (it == queue_.end()) {
+        queue_.push_back(Item{name, "", ""});
+        it = queue_.end() - 1;
+    }
+    (isXml ? it->xmlPath : it->picturePath) = path;
+}
+
+void AssetManager::reportError(const std::string& message) const {
+    std::fprintf(stderr, "assets: %s\n", message.c_str());
+    if (onError_) onError_(message);
+}
+
+void AssetManager::loadItem(const Item& item) {
+    std::shared_ptr<Texture> sheet;
+    if (!item.picturePath.empty()) {
+        std::string err;
+        sheet = Texture::fromFile(item.picturePath, scaleFactor_, &err);
+        if (!sheet) {
+            reportError(err);
+            return;
+        }
+        textures_[item.name] = sheet;
+    }
+    if (!item.xmlPath.empty()) {
+        if (!sheet) {
+            reportError("atlas description " + item.xmlPath + " has no picture");
+            return;
+        }
+        std::string xml;
+        if (!readFile(item.xmlPath, xml)) {
+            reportError("cannot read " + item.xmlPath);
+            return;
+        }
+        std::string err;
+        auto atlas = TextureAtlas::parse(sheet, xml, &err);
+        if (!atlas) {
+            reportError(item.xmlPath + ": " + err);
+            return;
+        }
+        atlases_[item.name] = atlas;
+    }
+}
+
+void AssetManager::loadQueue(std::function<void(double)> onProgress) {
+    if (loading_) return;
+    loading_ = true;
+    onProgress_ = std::move(onProgress);
+    processing_ = std::move(queue_);
+    queue_.clear();
+    processed_ = 0;
+    std::weak_ptr<bool> alive = alive_;
+    MainThreadQueue::instance().post([this, alive] {
+        if (auto a = alive.lock(); a && *a) step(a);
+    });
+}
+
+void AssetManager::step(std::shared_ptr<bool> alive) {
+    if (processed_ < processing_.size()) loadItem(processing_[processed_++]);
+    bool done = processed_ >= processing_.size();
+    double ratio = processing_.empty() ? 1.0 : double(processed_) / double(processing_.size());
+    std::function<void(double)> cb = onProgress_;
+    if (done) {
+        loading_ = false;
+        processing_.clear();
+        onProgress_ = nullptr;
+    } else {
+        std::weak_ptr<bool> weak = alive;
+        MainThreadQueue::instance().post([this, weak] {
+            if (auto a = weak.lock(); a && *a) step(a);
+        });
+    }
+    if (cb) cb(ratio);
+}
+
+void AssetManager::loadQueueNow() {
+    std::vector<Item> items = std::move(queue_);
+    queue_.clear();
+    for (auto& i : items) loadItem(i);
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const {
+    for (auto& [n, atlas] : atlases_)
+        if (auto t = atlas->getTexture(name)) return t;
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void AssetManager::getTextures(std::string_view prefix, std::vector<std::shared_ptr<Texture>>& out) const {
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> found;
+    for (auto& [n, atlas] : atlases_)
+        for (auto& name : atlas->getNames(prefix)) found.emplace_back(name, atlas->getTexture(name));
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& f : found) out.push_back(f.second);
+}
+
+std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(std::string_view prefix) const {
+    std::vector<std::shared_ptr<Texture>> out;
+    getTextures(prefix, out);
+    return out;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (auto& [n, atlas] : atlases_)
+        for (auto& name : atlas->getNames(prefix)) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getTextureAtlasNames() const {
+    std::vector<std::string> out;
+    for (auto& [n, a] : atlases_) out.push_back(n);
+    return out;
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    textures_[name] = std::move(texture);
+}
+
+void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas) {
+    atlases_[name] = std::move(atlas);
+}
+
+void AssetManager::removeTexture(std::string_view name, bool dispose) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) return;
+    if (dispose && it->second && it->second->root()) it->second->root()->dispose();
+    textures_.erase(it);
+}
+
+void AssetManager::removeTextureAtlas(std::string_view name, bool dispose) {
+    auto it = atlases_.find(name);
+    if (it == atlases_.end()) return;
+    if (dispose) it->second->dispose();
+    atlases_.erase(it);
+}
+
+void AssetManager::purge() {
+    for (auto& [n, a] : atlases_) a->dispose();
+    for (auto& [n, t] : textures_)
+        if (t && t->root()) t->root()->dispose();
+    atlases_.clear();
+    textures_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/display/Image.h"
+
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Image::Image(std::shared_ptr<Texture> texture)
+    : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0, 0xFFFFFF), texture_(std::move(texture)) {
+    resetTexCoords();
+}
+
+void Image::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
+void Image::readjustSize() {
+    if (texture_) setSize(texture_->width(), texture_->height());
+}
+
+void Image::resetTexCoords() {
+    uv_[0] = {0, 0};
+    uv_[1] = {1, 0};
+    uv_[2] = {0, 1};
+    uv_[3] = {1, 1};
+}
+
+void Image::setCrop(float fx, float fy) {
+    fx = std::clamp(fx, 0.0f, 1.0f);
+    fy = std::clamp(fy, 0.0f, 1.0f);
+    uv_[0] = {0, 0};
+    uv_[1] = {fx, 0};
+    uv_[2] = {0, fy};
+    uv_[3] = {fx, fy};
+}
+
+void Image::renderTile(Renderer& renderer, const Matrix& m, float alpha, const Rectangle& rect, float u1, float v1) {
+    SDL_Vertex v[4];
+    fillVertices(v, m, alpha, rect);
+    const Point uv[4] = {{0, 0}, {u1, 0}, {0, v1}, {u1, v1}};
+    for (int i = 0; i < 4; ++i) {
+        Point t = texture_->rootUV(uv[i].x, uv[i].y);
+        v[i].tex_coord = {t.x, t.y};
+    }
+    renderer.addQuad(texture_->root().get(), v);
+}
+
+void Image::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha) {
+    if (!texture_ || !texture_->sdl()) return;
+    float alpha = parentAlpha * this->alpha();
+
+    if (tiled_) {
+        float tw = texture_->nativeWidth(), th = texture_->nativeHeight();
+        if (tw <= 0 || th <= 0) return;
+        for (float ty = 0; ty < h_; ty += th) {
+            float hh = std::min(th, h_ - ty);
+            for (float tx = 0; tx < w_; tx += tw) {
+                float ww = std::min(tw, w_ - tx);
+                renderTile(renderer, toOutput, alpha, {tx, ty, ww, hh}, ww / tw, hh / th);
+            }
+        }
+        return;
+    }
+
+    // The stored pixels, placed inside the (possibly larger) frame and scaled to the image size.
+    Rectangle rect{0, 0, w_, h_};
+    if (const auto& f = texture_->frame()) {
+        float sx = f->width != 0 ? w_ / f->width : 1, sy = f->height != 0 ? h_ / f->height : 1;
+        rect = {-f->x * sx, -f->y * sy, texture_->nativeWidth() * sx, texture_->nativeHeight() * sy};
+    }
+    // Cropped texture coordinates shrink the geometry with them so the picture is cut, not squeezed,
+    // when the caller also scales the image; the geometry always spans the full rect here.
+    SDL_Vertex v[4];
+    fillVertices(v, toOutput, alpha, rect);
+    for (int i = 0; i < 4; ++i) {
+        Point t = texture_->rootUV(uv_[i].x, uv_[i].y);
+        v[i].tex_coord = {t.x, t.y};
+    }
+    renderer.addQuad(texture_->root().get(), v);
+}
+
+} // namespace engine

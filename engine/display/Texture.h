@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The GPU picture behind one or more textures (an atlas sheet or a single image).
+// dispose() frees its memory at once; textures that still refer to it then draw nothing.
+class TextureRoot : public std::enable_shared_from_this<TextureRoot> {
+public:
+    TextureRoot(SDL_Texture* texture, int pixelWidth, int pixelHeight, float scale);
+    ~TextureRoot();
+    TextureRoot(const TextureRoot&) = delete;
+    TextureRoot& operator=(const TextureRoot&) = delete;
+
+    SDL_Texture* sdl() const { return texture_; }
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    float scale() const { return scale_; }
+    void dispose();
+    bool disposed() const { return texture_ == nullptr; }
+
+private:
+    SDL_Texture* texture_;
+    int pixelWidth_, pixelHeight_;
+    float scale_;
+};
+
+// A drawable picture: a region of a root picture, sized in points (pixels / scale), with an
+// optional frame that puts the (trimmed) region inside a larger logical canvas.
+class Texture {
+public:
+    // A texture of a whole surface; the surface stays owned by the caller. Needs a current Renderer.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale, std::string* error = nullptr);
+    // Loads a PNG (or any format SDL_image reads).
+    static std::shared_ptr<Texture> fromFile(const std::string& path, float scale, std::string* error = nullptr);
+    // A region of another texture, in points of that texture; `frame` (x, y usually <= 0) places the
+    // region on its untrimmed canvas.
+    static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
+                                                std::optional<Rectangle> frame = std::nullopt,
+                                                bool rotated = false);
+    // A texture of a solid colour surface, for tests and placeholders.
+    static std::shared_ptr<Texture> solid(int pixelWidth, int pixelHeight, std::uint32_t rgba, float scale = 1);
+
+    // Size in points, of the frame when there is one.
+    float width() const { return frame_ ? frame_->width : region_.width; }
+    float height() const { return frame_ ? frame_->height : region_.height; }
+    // Size of the stored region in points.
+    float nativeWidth() const { return region_.width; }
+    float nativeHeight() const { return region_.height; }
+    const std::optional<Rectangle>& frame() const { return frame_; }
+    float scale() const { return root_->scale(); }
+    bool rotated() const { return rotated_; }
+
+    SDL_Texture* sdl() const { return root_ ? root_->sdl() : nullptr; }
+    const std::shared_ptr<TextureRoot>& root() const { return root_; }
+    // The region in root pixels.
+    const Rectangle& pixelRegion() const { return pixelRegion_; }
+
+    // Maps texture coordinates (0..1 over the region) to root texture coordinates.
+    Point rootUV(float u, float v) const;
+
+private:
+    Texture() = default;
+
+    std::shared_ptr<TextureRoot> root_;
+    Rectangle region_;      // points, in this texture's own space (0, 0, w, h) for roots
+    Rectangle pixelRegion_; // pixels of the root
+    std::optional<Rectangle> frame_;
+    bool rotated_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+
+EventDispatcher::TypeList* EventDispatcher::findList(std::string_view type) {
+    for (auto& l : lists_)
+        if (l.type == type) return &l;
+    return nullptr;
+}
+
+const EventDispatcher::TypeList* EventDispatcher::findList(std::string_view type) const {
+    for (const auto& l : lists_)
+        if (l.type == type) return &l;
+    return nullptr;
+}
+
+ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener) {
+    TypeList* list = findList(type);
+    if (!list) {
+        lists_.push_back(TypeList{std::string(type), {}, 0, false});
+        list = &lists_.back();
+    }
+    ListenerId id = nextId_++;
+    list->entries.push_back(Entry{id, std::make_shared<Listener>(std::move(listener)), true});
+    return id;
+}
+
+void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) {
+    TypeList* list = findList(type);
+    if (!list) return;
+    for (auto& e : list->entries) {
+        if (e.id == id && e.alive) {
+            e.alive = false;
+            list->dirty = true;
+        }
+    }
+    if (list->dispatching == 0) compact(*list);
+}
+
+void EventDispatcher::removeEventListeners(std::string_view type) {
+    for (auto& l : lists_) {
+        if (!type.empty() && l.type != type) continue;
+        for (auto& e : l.entries) e.alive = false;
+        l.dirty = true;
+        if (l.dispatching == 0) compact(l);
+    }
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    const TypeList* list = findList(type);
+    if (!list) return false;
+    for (const auto& e : list->entries)
+        if (e.alive) return true;
+    return false;
+}
+
+void EventDispatcher::compact(TypeList& list) {
+    if (!list.dirty) return;
+    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
+                                      [](const Entry& e) { return !e.alive; }),
+                       list.entries.end());
+    list.dirty = false;
+}
+
+bool EventDispatcher::isAncestorOf(const EventDispatcher* other) const {
+    for (const EventDispatcher* o = other; o; o = o->bubbleParent())
+        if (o == this) return true;
+    return false;
+}
+
+void EventDispatcher::invokeListeners(Event& event) {
+    // The list is located by index because a listener may add new types, which can move lists_.
+    std::size_t listIndex = lists_.size();
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        if (lists_[i].type == event.type()) {
+            listIndex = i;
+            break;
+        }
+    }
+    if (listIndex == lists_.size()) return;
+
+    event.currentTarget_ = this;
+    lists_[listIndex].dispatching++;
+    const std::size_t count = lists_[listIndex].entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TypeList& list = lists_[listIndex];
+        if (!list.entries[i].alive) continue;
+        // Hold the callable so that a listener that removes itself stays valid while it runs.
+        std::shared_ptr<Listener> fn = list.entries[i].fn;
+        (*fn)(event);
+        if (event.immediatePropagationStopped()) break;
+    }
+    TypeList& list = lists_[listIndex];
+    if (--list.dispatching == 0) compact(list);
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    // Keep this object alive while its listeners run, in case one of them releases it.
+    std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
+
+    event.target_ = this;
+    event.stopsPropagation_ = false;
+    event.stopsImmediatePropagation_ = false;
+
+    if (!event.bubbles()) {
+        invokeListeners(event);
+        return;
+    }
+
+    // The chain is fixed before the first listener runs, so reparenting during the dispatch
+    // does not change who hears this event.
+    thread_local std::vector<std::vector<std::shared_ptr<EventDispatcher>>> chainPool;
+    thread_local std::size_t depth = 0;
+    if (chainPool.size() <= depth) chainPool.resize(depth + 1);
+    auto& chain = chainPool[depth];
+    chain.clear();
+    for (EventDispatcher* o = this; o; o = o->bubbleParent()) {
+        auto sp = o->weak_from_this().lock();
+        if (!sp) {
+            // Not owned by a shared_ptr (stack or member object): alias a non-owning pointer.
+            sp = std::shared_ptr<EventDispatcher>(std::shared_ptr<EventDispatcher>(), o);
+        }
+        chain.push_back(std::move(sp));
+    }
+    ++depth;
+    for (auto& o : chain) {
+        o->invokeListeners(event);
+        if (event.propagationStopped()) break;
+    }
+    --depth;
+    chain.clear();
+}
+
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles) {
+    Event e(type, bubbles);
+    dispatchEvent(e);
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/events/Event.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using ListenerId = std::uint64_t;
+using Listener = std::function<void(Event&)>;
+
+// Registers listeners by event type and calls them when an event is dispatched.
+//
+// Listeners are identified by the id returned from addEventListener. A listener removed while
+// an event is being dispatched is not called any more, one added during a dispatch is called
+// from the next dispatch on. Dispatching allocates nothing once the listener lists exist.
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
+public:
+    EventDispatcher() = default;
+    virtual ~EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    ListenerId addEventListener(std::string_view type, Listener listener);
+    void removeEventListener(std::string_view type, ListenerId id);
+    // Removes every listener of the type, or of every type when the type is empty.
+    void removeEventListeners(std::string_view type = {});
+    bool hasEventListener(std::string_view type) const;
+
+    // Sends the event to this object and, for bubbling events, to each bubbleParent() in turn.
+    void dispatchEvent(Event& event);
+    // Convenience for plain events: dispatches a new Event of the type.
+    void dispatchEventWith(std::string_view type, bool bubbles = false);
+
+    // The next object up the bubbling chain (the display list parent for display objects).
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+    // True when `other` is this object or lies below it on the bubbling chain.
+    bool isAncestorOf(const EventDispatcher* other) const;
+
+private:
+    struct Entry {
+        ListenerId id;
+        std::shared_ptr<Listener> fn;
+        bool alive;
+    };
+    struct TypeList {
+        std::string type;
+        std::vector<Entry> entries;
+        int dispatching = 0;
+        bool dirty = false;
+    };
+
+    TypeList* findList(std::string_view type);
+    const TypeList* findList(std::string_view type) const;
+    void invokeListeners(Event& event);
+    static void compact(TypeList& list);
+
+    std::vector<TypeList> lists_;
+    ListenerId nextId_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/platform/App.h"
+
+#include "engine/events/KeyboardEvent.h"
+#include "engine/platform/MainThreadQueue.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+App* g_app = nullptr;
+}
+
+App::App() = default;
+
+App::~App() {
+    if (g_app == this) g_app = nullptr;
+    if (Renderer::current() == renderer_.get()) Renderer::setCurrent(nullptr);
+    // The stage and its textures go before the renderer they were made for.
+    stage_.reset();
+    juggler_.reset();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (initialised_) {
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+App* App::current() { return g_app; }
+
+bool App::init(const AppConfig& config, std::string* error) {
+    auto fail = [&](const std::string& m) {
+        if (error) *error = m + ": " + SDL_GetError();
+        return false;
+    };
+    config_ = config;
+    if (config_.fps <= 0) config_.fps = 24;
+    if (config_.outputWidth <= 0 || config_.outputHeight <= 0) {
+        if (error) *error = "output size must be positive";
+        return false;
+    }
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (config_.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start video");
+    initialised_ = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    if (config_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.outputWidth, config_.outputHeight, 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+        if (!surface_) return fail("cannot create the output surface");
+        sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!sdlRenderer_) return fail("cannot create the software renderer");
+        outW_ = config_.outputWidth;
+        outH_ = config_.outputHeight;
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config_.outputWidth, config_.outputHeight, flags);
+        if (!window_) return fail("cannot open a window");
+        fullscreen_ = config_.fullscreen;
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdlRenderer_) return fail("cannot create a renderer");
+        SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+    }
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    Renderer::setCurrent(renderer_.get());
+    stage_ = Stage::create(config_.stageWidth, config_.stageHeight, config_.clearColor);
+    juggler_ = std::make_shared<Juggler>();
+    g_app = this;
+    return true;
+}
+
+Matrix App::viewMatrix() const {
+    float sx = stage_->stageWidth() > 0 ? outW_ / stage_->stageWidth() : 1;
+    float sy = stage_->stageHeight() > 0 ? outH_ / stage_->stageHeight() : 1;
+    return Matrix{sx, 0, 0, sy, 0, 0};
+}
+
+void App::run() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double frameSeconds = frameTime();
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (!quitRequested_) {
+        step();
+        if (config_.headless) continue;
+        next += Uint64(frameSeconds * freq);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next) {
+            SDL_Delay(Uint32((next - now) * 1000 / freq));
+        } else if (now - next > freq / 4) {
+            next = now; // far behind (a breakpoint, a stall): do not try to catch up
+        }
+    }
+}
+
+void App::step() {
+    pollEvents();
+    MainThreadQueue::instance().drain();
+    const double dt = frameTime();
+    stage_->advanceTime(dt);
+    juggler_->advanceTime(dt);
+    elapsed_ += dt;
+    ++frames_;
+    if (!config_.headless && active_) render();
+}
+
+void App::render() {
+    renderer_->beginFrame(stage_->color(), viewMatrix());
+    stage_->render(*renderer_, viewMatrix(), 1.0f);
+    renderer_->endFrame();
+    if (window_) SDL_RenderPresent(sdlRenderer_);
+}
+
+bool App::screenshot(const std::string& path, std::string* error) {
+    renderer_->beginFrame(stage_->color(), viewMatrix());
+    stage_->render(*renderer_, viewMatrix(), 1.0f);
+    renderer_->endFrame();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // The picture is opaque: the stage clears to its colour first.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        std::string tmp = path + ".tmp";
+        ok = IMG_SavePNG(shot, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
+        if (!ok) std::remove(tmp.c_str());
+    }
+    if (!ok && error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    if (window_) SDL_RenderPresent(sdlRenderer_);
+    return ok;
+}
+
+void App::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    Event e(active ? Event::ACTIVATE : Event::DEACTIVATE);
+    stage_->broadcastEvent(e);
+}
+
+void App::setFullscreen(bool on) {
+    if (!window_) return;
+    fullscreen_ = on;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+}
+
+int App::keyCodeOf(SDL_Keycode k) {
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return KeyCode::BACK;
+    if (k == SDLK_BACKSPACE) return KeyCode::BACKSPACE;
+    if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return KeyCode::ENTER;
+    if (k == SDLK_SPACE) return KeyCode::SPACE;
+    if (k == SDLK_TAB) return KeyCode::TAB;
+    if (k == SDLK_LEFT) return KeyCode::LEFT;
+    if (k == SDLK_RIGHT) return KeyCode::RIGHT;
+    if (k == SDLK_UP) return KeyCode::UP;
+    if (k == SDLK_DOWN) return KeyCode::DOWN;
+    if (k == SDLK_F11) return KeyCode::F11;
+    if (k == SDLK_MENU) return KeyCode::MENU;
+    if (k >= SDLK_a && k <= SDLK_z) return int('A' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return int(k);
+    return int(k);
+}
+
+void App::injectKey(int code, bool down) {
+    KeyboardEvent e(down ? Event::KEY_DOWN : Event::KEY_UP, code);
+    stage_->dispatchEvent(e);
+    if (!down || e.isDefaultPrevented()) return;
+    if (code == KeyCode::F11) {
+        setFullscreen(!fullscreen_);
+        return;
+    }
+    if (defaultKey_) defaultKey_(code);
+    else if (code == KeyCode::BACK) quit();
+}
+
+void App::dispatchTouch(int id, TouchPhase phase, float x, float y) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    Touch touch;
+    if (phase == TouchPhase::Began || it == touches_.end()) {
+        if (phase != TouchPhase::Began) return; // a move or release without a press
+        if (it != touches_.end()) touches_.erase(it);
+        DisplayObject* hit = stage_->hitTest({x, y});
+        touch.id = id;
+        touch.previousGlobalX = x;
+        touch.previousGlobalY = y;
+        if (hit) touch.target = hit->weak_from_this();
+        touches_.push_back({id, touch});
+        it = touches_.end() - 1;
+    }
+    Touch& t = it->touch;
+    t.previousGlobalX = phase == TouchPhase::Began ? x : t.globalX;
+    t.previousGlobalY = phase == TouchPhase::Began ? y : t.globalY;
+    t.globalX = x;
+    t.globalY = y;
+    t.phase = phase;
+    t.timestamp = elapsed_;
+    Touch copy = t;
+    if (phase == TouchPhase::Ended) touches_.erase(it);
+
+    auto target = copy.target.lock();
+    if (!target) {
+        // The object the touch began on is gone: the stage hears the rest of it.
+        target = stage_;
+        copy.target = stage_;
+    }
+    TouchEvent e({copy}, elapsed_);
+    target->dispatchEvent(e);
+}
+
+void App::injectTouch(TouchPhase phase, float x, float y, int id) { dispatchTouch(id, phase, x, y); }
+
+void App::handleMouse(TouchPhase phase, int px, int py) {
+    int ww = outW_, wh = outH_;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    float x = ww > 0 ? px * stage_->stageWidth() / ww : px;
+    float y = wh > 0 ? py * stage_->stageHeight() / wh : py;
+    dispatchTouch(0, phase, x, y);
+}
+
+void App::pollEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT:
+            quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            handleMouse(TouchPhase::Began, ev.button.x, ev.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            handleMouse(TouchPhase::Moved, ev.motion.x, ev.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = false;
+            handleMouse(TouchPhase::Ended, ev.button.x, ev.button.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                         : TouchPhase::Moved;
+            // Finger ids are offset so they never clash with the mouse (touch 0).
+            int id = int(ev.tfinger.fingerId & 0x3FFFFFFF) + 1;
+            dispatchTouch(id, phase, ev.tfinger.x * stage_->stageWidth(), ev.tfinger.y * stage_->stageHeight());
+            break;
+        }
+        case SDL_KEYDOWN:
+            injectKey(keyCodeOf(ev.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP:
+            injectKey(keyCodeOf(ev.key.keysym.sym), false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                setActive(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                setActive(true);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace engine

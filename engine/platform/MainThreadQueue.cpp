@@ -1,0 +1,37 @@
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+
+MainThreadQueue& MainThreadQueue::instance() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+void MainThreadQueue::post(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.push_back(std::move(task));
+}
+
+std::size_t MainThreadQueue::drain() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_.swap(tasks_);
+    }
+    std::size_t n = running_.size();
+    for (auto& t : running_)
+        if (t) t();
+    running_.clear();
+    return n;
+}
+
+std::size_t MainThreadQueue::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tasks_.size();
+}
+
+void MainThreadQueue::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.clear();
+}
+
+} // namespace engine
