@@ -111,7 +111,9 @@ void MovieClip::advanceTime(double seconds) {
     auto self = weak_from_this().lock();
     currentTime_ += seconds;
     double frameEnd = frameStart(currentFrame_) + frames_[currentFrame_].duration;
-    while (currentTime_ >= frameEnd) {
+    // A small tolerance keeps sums of frame steps (1/24 + 1/24 ...) from landing just short of a frame end.
+    constexpr double kEpsilon = 1e-9;
+    while (currentTime_ + kEpsilon >= frameEnd) {
         if (currentFrame_ == numFrames() - 1) {
             if (loop_) {
                 currentTime_ -= total;
