@@ -31,9 +31,11 @@ void Renderer::beginFrame(std::uint32_t clearRgb, const Matrix& view) {
 }
 
 void Renderer::flush() {
-    if (!indices_.empty() && renderer_) {
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (!indices_.empty()) {
+        // Without an SDL renderer (measuring) the batch is counted but not drawn.
+        if (renderer_)
+            SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                               int(indices_.size()));
         stats_.submissions++;
         stats_.triangles += int(indices_.size() / 3);
     }
