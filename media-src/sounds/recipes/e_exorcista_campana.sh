@@ -1,0 +1,2 @@
+# A church bell tolls (1.8 s).
+bell out.wav 440 1.8

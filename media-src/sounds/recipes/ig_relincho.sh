@@ -1,0 +1,2 @@
+# The horse's neigh (classic stage): a bright whinny.
+neigh out.wav 560 1.1

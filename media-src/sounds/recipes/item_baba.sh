@@ -1,0 +1,2 @@
+# Slime: a wet splat.
+splat out.wav 0.45
