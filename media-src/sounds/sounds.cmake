@@ -17,6 +17,7 @@ endif()
 
 # The list is read at configure time; editing it re-runs CMake.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VOLT_SOUNDS_SRC}/list.txt)
+configure_file(${VOLT_SOUNDS_SRC}/list.txt ${VOLT_MEDIA_OUT}/sounds/list.txt COPYONLY)
 file(STRINGS ${VOLT_SOUNDS_SRC}/list.txt _volt_sound_lines REGEX "^[^#]")
 
 set(_volt_sound_outputs)

@@ -24,6 +24,9 @@ struct SoundEntry {
   std::string kind;  // music, jingle, loop or effect
 };
 
+// Keeps test listings readable (the name instead of the bytes of the struct).
+void PrintTo(const SoundEntry& e, std::ostream* os) { *os << e.name << " (" << e.kind << ")"; }
+
 std::filesystem::path listPath() {
   return std::filesystem::path(VOLT_TEST_FIXTURES) / ".." / ".." / "media-src" / "sounds" / "list.txt";
 }

@@ -1,0 +1,175 @@
+#include "util/MediaCheck.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<MediaCheck::Need> frames(const std::string& atlas, std::initializer_list<std::pair<const char*, int>> l) {
+    std::vector<MediaCheck::Need> v;
+    for (auto& [n, c] : l) v.push_back({atlas, n, c});
+    return v;
+}
+std::vector<MediaCheck::Need> images(const std::string& atlas, std::initializer_list<const char*> l) {
+    std::vector<MediaCheck::Need> v;
+    for (auto* n : l) v.push_back({atlas, n, 0});
+    return v;
+}
+void append(std::vector<MediaCheck::Need>& to, std::vector<MediaCheck::Need> from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+struct SubTexture {
+    int x, y, w, h;
+};
+
+// Parses an atlas description into name -> region; empty on failure (with `error`).
+std::map<std::string, SubTexture> readAtlas(const fs::path& xml, std::string& error) {
+    std::map<std::string, SubTexture> out;
+    pugi::xml_document doc;
+    auto res = doc.load_file(xml.c_str());
+    if (!res) {
+        error = xml.string() + ": " + res.description();
+        return out;
+    }
+    for (auto st : doc.child("TextureAtlas").children("SubTexture"))
+        out[st.attribute("name").as_string()] = {st.attribute("x").as_int(), st.attribute("y").as_int(),
+                                                 st.attribute("width").as_int(), st.attribute("height").as_int()};
+    if (out.empty()) error = xml.string() + ": no textures";
+    return out;
+}
+
+bool hasVisiblePixels(SDL_Surface* s, const SubTexture& r) {
+    for (int y = r.y; y < r.y + r.h && y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = r.x; x < r.x + r.w && x < s->w; ++x)
+            if (row[x * 4 + 3] > 8) return true;
+    }
+    return false;
+}
+} // namespace
+
+const std::vector<MediaCheck::Need>& MediaCheck::textures() {
+    static const std::vector<Need> needs = [] {
+        std::vector<Need> v;
+        append(v, images("fuente", {"BestFontEvar", "BestFontEvar70", "BestFontEvar20"}));
+        append(v, images("comun", {"cargando", "tabla_center", "tabla_bottom", "tabla_top", "tabla_left",
+                                   "tabla_right", "tabla_topleft", "tabla_topright", "tabla_bottomleft",
+                                   "tabla_bottomright", "boton_regresar", "boton_blanco", "boton_musica",
+                                   "boton_audio", "boton_disabled", "boton_pausa", "boton_play", "boton_reiniciar",
+                                   "boton_menu", "boton_personalizar", "moneda", "trofeo", "trofeobrillo", "estrella",
+                                   "tabla_score", "resultado_vida", "resultado_mas", "resultado_igual", "nivel1",
+                                   "nivel2", "nivel3", "nivel4", "nivel5", "nivel6", "nivel7", "nivel8", "nivel9",
+                                   "nivel10", "nivel11", "error", "letrero", "flecha_especial", "ee_empty", "vidas",
+                                   "tabla_round", "tabla_personaliza", "tienda_item", "tienda_nave", "tienda_ellos",
+                                   "tienda_ellos2", "tb_cascos", "tb_caras", "tb_trajes", "tb_naves", "tb_especiales",
+                                   "tb_items", "nave_v0", "nave2_v0", "n_roja", "n_roja_s"}));
+        append(v, frames("comun", {{"n_roja_t", 1}}));
+        append(v, images("voltmain", {"portada", "boton_jugar", "boton_youtube", "boton_face", "boton_cancelar",
+                                      "boton_aceptar", "candado_grande", "e_clasico", "e_terror", "e_proximos"}));
+        const std::string c = "clasico/clasico";
+        append(v, images(c, {"gato", "flechaPalo", "flechaFlecha", "caballo", "barra_gas", "pasto", "montañas",
+                             "pinos", "sol", "luna", "dedo", "dedo_toca"}));
+        append(v, frames(c, {{"nave_v0", 1}, {"nave2_v0", 1}, {"nave_v1", 1}, {"nave2_v1", 1}, {"nave_v2", 1},
+                             {"nave2_v2", 1}, {"nave_v3", 1}, {"nave2_v3", 1}, {"nave_v4", 1}, {"nave2_v4", 1},
+                             {"nave_jala", 6}, {"nave2_jala", 6}, {"nave_fuerza", 4}, {"nave_choque11", 1},
+                             {"nave_choque12", 1}, {"nave_choque2zada", 1}, {"nave_choque2vod", 1},
+                             {"nave_flamas1", 2}, {"nave_sflamas", 1}, {"nave_resorte_sal", 1},
+                             {"nave_resorte_rebota", 1}, {"flecha_explota", 6}, {"cola_caballo_sale", 9},
+                             {"cola_caballo_jala", 6}, {"sombra", 1}}));
+        return v;
+    }();
+    return needs;
+}
+
+const std::vector<std::string>& MediaCheck::files() {
+    static const std::vector<std::string> f = {
+        "BestFontEvar.fnt", "BestFontEvar70.fnt", "BestFontEvar20.fnt", "assets/vantoria.png", "assets/error.png",
+        "assets/t_monedas.png", "assets/t_bug.png", "assets/e_terror.png", "clasico/espacio.png",
+    };
+    return f;
+}
+
+std::vector<std::string> MediaCheck::sounds(const std::string& mediaDir) {
+    // The sound list ships beside the sounds (written by the sound bake).
+    std::vector<std::string> out;
+    std::ifstream in(fs::path(mediaDir) / "sounds" / "list.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ss(line);
+        std::string name;
+        if (ss >> name) out.push_back(name);
+    }
+    return out;
+}
+
+std::vector<std::string> MediaCheck::run() const {
+    std::vector<std::string> problems;
+    const fs::path root(mediaDir_);
+
+    // Group the needs by atlas; every atlas but the font sheet has a half-size twin.
+    std::map<std::string, std::vector<const Need*>> byAtlas;
+    for (const Need& n : textures()) byAtlas[n.atlas].push_back(&n);
+    for (auto& [atlas, needs] : byAtlas) {
+        std::vector<std::string> twins = {atlas};
+        if (atlas != "fuente") twins.push_back(atlas + "-ld");
+        for (const std::string& base : twins) {
+            fs::path png = root / (base + ".png"), xml = root / (base + ".xml");
+            std::string error;
+            auto subs = readAtlas(xml, error);
+            if (!error.empty()) {
+                problems.push_back("atlas " + base + ": " + error);
+                continue;
+            }
+            SDL_Surface* raw = IMG_Load(png.c_str());
+            SDL_Surface* sheet = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+            if (!sheet) {
+                problems.push_back("atlas " + base + ": cannot read " + png.string());
+                continue;
+            }
+            for (const Need* n : needs) {
+                if (n->minFrames == 0) {
+                    auto it = subs.find(n->name);
+                    if (it == subs.end()) problems.push_back(base + ": missing texture " + n->name);
+                    else if (!hasVisiblePixels(sheet, it->second))
+                        problems.push_back(base + ": texture " + n->name + " is empty");
+                    continue;
+                }
+                // A series: prefix + 0001, 0002 ... without gaps, at least minFrames of them.
+                int count = 0;
+                for (;; ++count) {
+                    char num[8];
+                    std::snprintf(num, sizeof num, "%04d", count + 1);
+                    auto it = subs.find(n->name + num);
+                    if (it == subs.end()) break;
+                    // The flame clip rests on its first frame over the car at all times: it is blank on purpose.
+                    bool restsBlank = n->name == "nave_flamas1" && count == 0;
+                    if (!restsBlank && !hasVisiblePixels(sheet, it->second))
+                        problems.push_back(base + ": frame " + n->name + num + " is empty");
+                }
+                if (count < n->minFrames)
+                    problems.push_back(base + ": frames " + n->name + " has " + std::to_string(count) +
+                                       " frames, needs " + std::to_string(n->minFrames));
+            }
+            SDL_FreeSurface(sheet);
+        }
+    }
+    for (const std::string& f : files())
+        if (!fs::is_regular_file(root / f)) problems.push_back("missing file " + f);
+    auto snd = sounds(mediaDir_);
+    if (snd.empty()) problems.push_back("missing file sounds/list.txt");
+    for (const std::string& s : snd)
+        if (!fs::is_regular_file(root / "sounds" / (s + ".mp3"))) problems.push_back("missing sound " + s + ".mp3");
+    return problems;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Checks the baked media folder against what the game asks for: every atlas (both definitions)
+// with its textures and frame series, the fonts, the single pictures and the sounds. Each
+// texture must also have visible pixels.
+class MediaCheck {
+public:
+    struct Need {
+        std::string atlas; // atlas path below media/ without extension, e.g. "clasico/clasico"
+        std::string name;  // texture name, or frame prefix when minFrames > 0
+        int minFrames = 0;
+    };
+
+    explicit MediaCheck(std::string mediaDir) : mediaDir_(std::move(mediaDir)) {}
+
+    // What the game's screens and rounds look up.
+    static const std::vector<Need>& textures();
+    static const std::vector<std::string>& files();
+    static std::vector<std::string> sounds(const std::string& mediaDir);
+
+    // Runs every check; returns the problems found, one line each (empty: all there).
+    std::vector<std::string> run() const;
+
+private:
+    std::string mediaDir_;
+};
