@@ -1,0 +1,236 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/ChannelState.h"
+#include "engine/audio/SoundChannel.h"
+#include "engine/platform/MainThreadQueue.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 1024;
+
+} // namespace
+
+AudioDevice& AudioDevice::instance() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::AudioDevice() {
+    // The mixer posts completions to the queue until the device closes, so the queue must outlive us:
+    // constructing it first makes it destroyed after us.
+    MainThreadQueue::instance();
+}
+
+AudioDevice::~AudioDevice() { close(); }
+
+bool AudioDevice::ensureOpen() {
+    if (open_) return true;
+    if (triedAndFailed_) return false;
+    return open();
+}
+
+bool AudioDevice::open() {
+    if (open_) return true;
+    triedAndFailed_ = false;
+    error_.clear();
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = std::string("audio: cannot start SDL audio: ") + SDL_GetError();
+        triedAndFailed_ = true;
+        std::fprintf(stderr, "%s\n", error_.c_str());
+        return false;
+    }
+    // MP3 support is loaded on demand by the mixer; without it WAV still works and MP3 files fail to
+    // load with their own message.
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
+        error_ = std::string("audio: cannot open the audio device: ") + Mix_GetError();
+        triedAndFailed_ = true;
+        std::fprintf(stderr, "%s\n", error_.c_str());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    frequency_ = freq;
+    outputChannels_ = channels;
+    format_ = format;
+    frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+
+    int allocated = Mix_AllocateChannels(kInitialChannels);
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        slots_.assign(static_cast<std::size_t>(allocated), nullptr);
+    }
+    open_ = true;
+    return true;
+}
+
+void AudioDevice::close() {
+    if (!open_) return;
+    stopAll();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+    triedAndFailed_ = false;
+
+    // Every halted play has left its slot through onMixDone; whatever remains is released here,
+    // outside the lock (releasing a chunk calls into the mixer).
+    std::vector<std::shared_ptr<ChannelState>> leftovers;
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        leftovers.swap(slots_);
+    }
+    for (auto& s : leftovers)
+        if (s) s->finished = true;
+}
+
+int AudioDevice::allocatedChannels() const {
+    std::lock_guard<std::mutex> lock(slotsMutex_);
+    return static_cast<int>(slots_.size());
+}
+
+int AudioDevice::mixVolume(float volume) {
+    if (!(volume > 0.0f)) return 0; // also NaN
+    if (volume >= 1.0f) return MIX_MAX_VOLUME;
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+int AudioDevice::findFreeChannel() {
+    std::size_t count;
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        count = slots_.size();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        bool taken;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex_);
+            taken = slots_[i] != nullptr;
+        }
+        // A channel nobody of ours holds may still be busy with a play started outside this class.
+        if (!taken && Mix_Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
+    }
+    if (count >= static_cast<std::size_t>(kMaxChannels)) return -1;
+
+    int wanted = static_cast<int>(count) * 2;
+    if (wanted > kMaxChannels) wanted = kMaxChannels;
+    if (wanted < kInitialChannels) wanted = kInitialChannels;
+    int got = Mix_AllocateChannels(wanted);
+    if (got <= static_cast<int>(count)) return -1;
+    std::lock_guard<std::mutex> lock(slotsMutex_);
+    slots_.resize(static_cast<std::size_t>(got));
+    return static_cast<int>(count);
+}
+
+bool AudioDevice::start(const std::shared_ptr<ChannelState>& state, float volume) {
+    if (!open_ || !state || !state->chunk) return false;
+    int channel = findFreeChannel();
+    if (channel < 0) {
+        std::fprintf(stderr, "audio: every one of the %d mixer channels is busy\n", kMaxChannels);
+        return false;
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        slots_[static_cast<std::size_t>(channel)] = state;
+    }
+    state->channel = channel;
+
+    // The byte counter goes on before the play starts, so the mixer's first block is counted too.
+    // The channel is idle, so starting it does not clear its effects (only a busy channel's are).
+    if (Mix_RegisterEffect(channel, &AudioDevice::onMix, &AudioDevice::onMixDone, state.get()) == 0) {
+        std::fprintf(stderr, "audio: cannot watch channel %d: %s\n", channel, Mix_GetError());
+        std::shared_ptr<ChannelState> undo;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex_);
+            undo.swap(slots_[static_cast<std::size_t>(channel)]);
+        }
+        state->channel = -1;
+        return false;
+    }
+    Mix_Volume(channel, mixVolume(volume));
+    int loops = static_cast<int>(state->passes - 1);
+    if (Mix_PlayChannel(channel, state->chunk.get(), loops) < 0) {
+        std::fprintf(stderr, "audio: cannot play on channel %d: %s\n", channel, Mix_GetError());
+        // Unregistering runs onMixDone, which empties the slot and posts the task; the play never
+        // started, so that task must not report completion. The state is spent: the caller plays
+        // silence with a fresh one.
+        state->stopped = true;
+        Mix_UnregisterEffect(channel, &AudioDevice::onMix);
+        return false;
+    }
+    return true;
+}
+
+bool AudioDevice::owns(const std::shared_ptr<ChannelState>& state) const {
+    if (!open_ || !state || state->channel < 0) return false;
+    std::lock_guard<std::mutex> lock(slotsMutex_);
+    auto i = static_cast<std::size_t>(state->channel);
+    return i < slots_.size() && slots_[i] == state;
+}
+
+void AudioDevice::stop(const std::shared_ptr<ChannelState>& state) {
+    if (!state) return;
+    state->stopped = true;
+    // Between the check and the halt the channel can only finish (plays start on this thread), and
+    // halting an idle channel does nothing.
+    if (owns(state)) Mix_HaltChannel(state->channel);
+}
+
+void AudioDevice::setVolume(const std::shared_ptr<ChannelState>& state, float volume) {
+    if (owns(state)) Mix_Volume(state->channel, mixVolume(volume));
+}
+
+void AudioDevice::stopAll() {
+    ++stopAllEpoch_;
+    if (!open_) return;
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        for (auto& s : slots_)
+            if (s) s->stopped = true;
+    }
+    Mix_HaltChannel(-1);
+}
+
+void AudioDevice::onMix(int, void*, int len, void* udata) {
+    auto* state = static_cast<ChannelState*>(udata);
+    if (len > 0) state->processed.fetch_add(static_cast<std::uint64_t>(len), std::memory_order_relaxed);
+}
+
+void AudioDevice::onMixDone(int channel, void* udata) {
+    auto* raw = static_cast<ChannelState*>(udata);
+    raw->finished = true;
+
+    AudioDevice& device = instance();
+    std::shared_ptr<ChannelState> state;
+    {
+        std::lock_guard<std::mutex> lock(device.slotsMutex_);
+        auto i = static_cast<std::size_t>(channel);
+        if (channel >= 0 && i < device.slots_.size() && device.slots_[i].get() == raw)
+            state.swap(device.slots_[i]);
+    }
+    if (!state) return;
+    // The state is released on the main thread, never here: releasing its chunk calls into the mixer.
+    MainThreadQueue::instance().post([state = std::move(state)]() mutable {
+        SoundChannel::deliverCompletion(state);
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SoundChannel;
+
+// Everything the mixer and the main thread share about one play of a sound.
+//
+// One ChannelState exists per Sound::play() call. The AudioDevice keeps it in the slot of its mixer
+// channel for as long as the mixer plays it, so the raw pointer handed to the mixer's effect callbacks
+// stays valid; the SoundChannel object the game holds keeps it too. The audio thread only touches the
+// atomics; everything else is written before the play starts and read afterwards.
+struct ChannelState {
+    int channel = -1;                      // mixer channel, -1 for a silent play
+    std::shared_ptr<Mix_Chunk> chunk;      // what the mixer plays; an offset view keeps its source alive
+    std::uint64_t passBytes = 0;           // bytes of one pass, from the offset to the end of the sound
+    std::uint64_t passes = 1;              // the first play plus the repeats
+    double offsetMs = 0;                   // where each pass starts, aligned to a sample frame
+    double bytesPerMs = 0;                 // of the device format, 0 for a silent play
+
+    std::atomic<std::uint64_t> processed{0}; // bytes the mixer has taken from the chunk for this play
+    std::atomic<bool> finished{false};       // the mixer is done with it (ended, halted or never started)
+    std::atomic<bool> stopped{false};        // stop() or stopAll() ended it: no completion event
+
+    // Main thread only.
+    std::weak_ptr<SoundChannel> owner;
+    std::uint64_t stopAllEpoch = 0;          // AudioDevice::stopAllEpoch() when the play started
+    bool delivered = false;                  // the completion task has run
+
+    std::uint64_t totalBytes() const { return passBytes * passes; }
+};
+
+} // namespace engine

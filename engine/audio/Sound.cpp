@@ -1,0 +1,120 @@
+#include "engine/audio/Sound.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ChannelState.h"
+#include "engine/audio/SoundChannel.h"
+#include "engine/platform/MainThreadQueue.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+void freeChunk(Mix_Chunk* chunk) {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+} // namespace
+
+std::shared_ptr<Sound> Sound::load(const std::string& path) {
+    std::shared_ptr<Sound> sound(new Sound());
+    sound->path_ = path;
+
+    AudioDevice& device = AudioDevice::instance();
+    if (!device.ensureOpen()) {
+        sound->error_ = path + ": no sound (" + device.error() + ")";
+        return sound;
+    }
+
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        sound->error_ = path + ": cannot open sound: " + SDL_GetError();
+        std::fprintf(stderr, "%s\n", sound->error_.c_str());
+        return sound;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, /*freesrc=*/1);
+    if (!chunk) {
+        sound->error_ = path + ": cannot load sound: " + Mix_GetError();
+        std::fprintf(stderr, "%s\n", sound->error_.c_str());
+        return sound;
+    }
+    sound->chunk_ = std::shared_ptr<Mix_Chunk>(chunk, &freeChunk);
+    sound->frequency_ = device.frequency();
+    sound->outputChannels_ = device.outputChannels();
+    sound->format_ = device.sampleFormat();
+    sound->frameBytes_ = device.frameBytes();
+    return sound;
+}
+
+Sound::~Sound() = default;
+
+double Sound::lengthMs() const {
+    if (!chunk_ || frequency_ <= 0 || frameBytes_ <= 0) return 0.0;
+    return static_cast<double>(chunk_->alen / static_cast<Uint32>(frameBytes_)) * 1000.0 / frequency_;
+}
+
+std::shared_ptr<SoundChannel> Sound::playSilent(double offsetMs, float volume) {
+    auto state = std::make_shared<ChannelState>();
+    state->offsetMs = offsetMs;
+    state->finished = true;
+    state->stopAllEpoch = AudioDevice::instance().stopAllEpoch();
+    auto channel = std::make_shared<SoundChannel>(state, volume);
+    state->owner = channel;
+    MainThreadQueue::instance().post([state] { SoundChannel::deliverCompletion(state); });
+    return channel;
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, float volume) {
+    if (!(offsetMs > 0.0)) offsetMs = 0.0; // also NaN
+    if (repeatCount < 0) repeatCount = 0;
+
+    AudioDevice& device = AudioDevice::instance();
+    bool playable = chunk_ && device.isOpen() && device.frequency() == frequency_ &&
+                    device.outputChannels() == outputChannels_ && device.sampleFormat() == format_;
+    if (!playable) return playSilent(ok() ? std::min(offsetMs, lengthMs()) : 0.0, volume);
+
+    const std::uint64_t frameBytes = static_cast<std::uint64_t>(frameBytes_);
+    const std::uint64_t totalFrames = chunk_->alen / frameBytes;
+    const double framesPerMs = frequency_ / 1000.0;
+    double offsetFrames = std::floor(offsetMs * framesPerMs);
+    if (offsetFrames >= static_cast<double>(totalFrames)) return playSilent(lengthMs(), volume);
+    const std::uint64_t startFrame = static_cast<std::uint64_t>(offsetFrames);
+
+    auto state = std::make_shared<ChannelState>();
+    state->passBytes = (totalFrames - startFrame) * frameBytes;
+    state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
+    state->offsetMs = static_cast<double>(startFrame) / framesPerMs;
+    state->bytesPerMs = framesPerMs * static_cast<double>(frameBytes);
+    state->stopAllEpoch = device.stopAllEpoch();
+
+    if (startFrame == 0) {
+        state->chunk = chunk_;
+    } else {
+        // A view into the loaded buffer from the offset on; its deleter holds the source chunk, so the
+        // buffer lives as long as the view does.
+        Mix_Chunk* view = Mix_QuickLoad_RAW(chunk_->abuf + startFrame * frameBytes,
+                                            static_cast<Uint32>(state->passBytes));
+        if (!view) {
+            std::fprintf(stderr, "%s: cannot play from %.1f ms: %s\n", path_.c_str(), offsetMs,
+                         Mix_GetError());
+            return playSilent(state->offsetMs, volume);
+        }
+        std::shared_ptr<Mix_Chunk> source = chunk_;
+        state->chunk = std::shared_ptr<Mix_Chunk>(view, [source](Mix_Chunk* c) { freeChunk(c); });
+    }
+
+    auto channel = std::make_shared<SoundChannel>(state, volume);
+    state->owner = channel;
+    if (!device.start(state, channel->volume())) return playSilent(state->offsetMs, volume);
+    return channel;
+}
+
+void Sound::stopAll() { AudioDevice::instance().stopAll(); }
+
+} // namespace engine
