@@ -108,6 +108,7 @@ void App::run() {
 void App::step() {
     pollEvents();
     MainThreadQueue::instance().drain();
+    if (!active_) return;
     const double dt = frameTime();
     stage_->advanceTime(dt);
     juggler_->advanceTime(dt);

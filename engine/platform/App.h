@@ -52,6 +52,7 @@ public:
     Stage& stage() { return *stage_; }
     const StagePtr& stagePtr() const { return stage_; }
     Juggler& juggler() { return *juggler_; }
+    const std::shared_ptr<Juggler>& jugglerPtr() const { return juggler_; }
     Renderer& renderer() { return *renderer_; }
 
     // Runs frames until quit() (window mode: paced to the frame rate).
@@ -68,6 +69,7 @@ public:
 
     bool isActive() const { return active_; }
     // Activation as the window's focus or minimising changes it; sends ACTIVATE / DEACTIVATE to the stage.
+    // While inactive the application only listens for input: no enter-frame, no tweens, no drawing.
     void setActive(bool active);
     void setFullscreen(bool on);
 

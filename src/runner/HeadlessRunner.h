@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runner/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class App;
+}
+
+namespace volt {
+
+// Plays a script against the running application on its virtual clock. Exit status: 0 when the
+// run ended normally (end of script, quit, or the frame limit), 2 for a script that cannot go on
+// (a wait that never came), with a message naming the line.
+class HeadlessRunner {
+public:
+    HeadlessRunner(engine::App& app, std::vector<ScriptCommand> commands, long long maxFrames);
+    int run(std::string& error);
+
+private:
+    // Advances one frame; false once the frame limit is reached.
+    bool frame();
+
+    engine::App& app_;
+    std::vector<ScriptCommand> commands_;
+    long long maxFrames_;
+    float lastX_, lastY_;
+    bool down_ = false;
+};
+
+} // namespace volt

@@ -1,0 +1,128 @@
+#include "runner/RunOptions.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace volt {
+
+namespace {
+template <typename T>
+bool toNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+} // namespace
+
+const char* RunOptions::usage() {
+    return "usage: volt [--headless] [--size WxH] [--fps N] [--seed N] [--media DIR] [--data-dir DIR]\n"
+           "            [--lang es|en] [--start clasico|terror] [--empty-field] [--script FILE]\n"
+           "            [--events FILE|-] [--max-frames N] [--fullscreen]\n"
+           "       volt --check-media [--media DIR]\n"
+           "       volt --contact-sheet ATLAS OUT.png [--size WxH] [--media DIR]\n";
+}
+
+std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    RunOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--size") {
+            auto v = value("WxH");
+            if (!v) return std::nullopt;
+            auto x = v->find('x');
+            if (x == std::string::npos || !toNumber(v->substr(0, x), o.width) || !toNumber(v->substr(x + 1), o.height) ||
+                o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
+                error = "bad --size " + *v + " (want WxH, e.g. 1280x720)";
+                return std::nullopt;
+            }
+        } else if (a == "--fps") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            if (!toNumber(*v, o.fps) || o.fps < 1 || o.fps > 240) {
+                error = "bad --fps " + *v + " (1 to 240)";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            unsigned long long s;
+            if (!toNumber(*v, s)) {
+                error = "bad --seed " + *v;
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--media") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.mediaDir = *v;
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--lang") {
+            auto v = value("es or en");
+            if (!v) return std::nullopt;
+            if (*v != "es" && *v != "en") {
+                error = "bad --lang " + *v + " (es or en)";
+                return std::nullopt;
+            }
+            o.lang = *v;
+        } else if (a == "--start") {
+            auto v = value("clasico or terror");
+            if (!v) return std::nullopt;
+            if (*v != "clasico" && *v != "terror") {
+                error = "bad --start " + *v + " (clasico or terror)";
+                return std::nullopt;
+            }
+            o.start = *v;
+        } else if (a == "--empty-field") {
+            o.emptyField = true;
+        } else if (a == "--script") {
+            auto v = value("a file");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--events") {
+            auto v = value("a file or -");
+            if (!v) return std::nullopt;
+            o.events = *v;
+        } else if (a == "--max-frames") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            if (!toNumber(*v, o.maxFrames) || o.maxFrames < 0) {
+                error = "bad --max-frames " + *v;
+                return std::nullopt;
+            }
+            o.maxFramesGiven = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--check-media") {
+            o.checkMedia = true;
+        } else if (a == "--contact-sheet") {
+            auto v = value("an atlas and a file");
+            if (!v) return std::nullopt;
+            o.sheetAtlas = *v;
+            auto w = value("a file");
+            if (!w) return std::nullopt;
+            o.sheetOut = *w;
+            o.headless = true;
+        } else {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.headless && (!o.script.empty() || o.maxFramesGiven)) {
+        // A script or a frame limit only makes sense on the virtual clock.
+        o.headless = true;
+    }
+    return o;
+}
+
+} // namespace volt

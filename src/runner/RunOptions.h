@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volt {
+
+// The command line of the game.
+struct RunOptions {
+    bool headless = false;
+    int width = 1280, height = 720; // the device screen in pixels
+    int fps = 24;
+    std::optional<unsigned long long> seed;
+    std::string mediaDir;           // empty: media/ next to the executable
+    std::string dataDir;            // empty: the user's private data folder
+    std::string lang;               // empty: the system's preferred languages
+    std::string start;              // "clasico" or "terror": start a game at once
+    bool emptyField = false;
+    std::string script;
+    std::string events;             // a file, or "-" for standard output
+    long long maxFrames = 200000;
+    bool maxFramesGiven = false;
+    bool checkMedia = false;
+    std::string sheetAtlas, sheetOut;
+    bool fullscreen = false;
+
+    // Parses argv; on a bad argument returns nullopt and sets `error`.
+    static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+} // namespace volt

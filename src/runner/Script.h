@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volt {
+
+// A headless input script: one command a line, '#' starts a comment.
+//   frames N | wait EVENT [N] | down [X Y] | move X Y | up [X Y] | tap X Y | back | key CODE
+//   | screenshot FILE.png | quit
+struct ScriptCommand {
+    enum class Op { Frames, Wait, Down, Move, Up, Tap, Back, Key, Screenshot, Quit } op;
+    int line = 0;
+    long long count = 1;      // frames N, wait's N, key code
+    std::string text;         // wait's event name, screenshot's file
+    bool hasPoint = false;
+    float x = 0, y = 0;
+};
+
+class Script {
+public:
+    // Parses the text; on an error returns nullopt and `error` names the line.
+    static std::optional<std::vector<ScriptCommand>> parse(const std::string& text, std::string& error);
+    static std::optional<std::vector<ScriptCommand>> load(const std::string& path, std::string& error);
+};
+
+} // namespace volt

@@ -1,0 +1,306 @@
+#include "voltTilin/MainGame.h"
+
+#include "VoltMain.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "engine/events/KeyboardEvent.h"
+#include "engine/platform/AdExtension.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Storage.h"
+#include "util/EventLog.h"
+#include "util/Lenguaje.h"
+#include "util/Settings.h"
+#include "voltTilin/arte/Arte.h"
+#include "voltTilin/arte/Cargando.h"
+#include "voltTilin/Pantallas.h"
+#include "voltTilin/VoltEscenario.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <typeinfo>
+
+namespace volt {
+
+MainGame* MainGame::main = nullptr;
+bool MainGame::fatal_ = false;
+
+std::string nombrePantalla(const engine::DisplayObject& screen) {
+    return screen.name().empty() ? typeid(screen).name() : screen.name();
+}
+
+void MainGame::setFatalError(const std::string& message) {
+    fatal_ = true;
+    std::fprintf(stderr, "volt: %s\n", message.c_str());
+    EventLog::log("error", {{"message", message}});
+}
+
+MainGame::MainGame(engine::App& app, std::string mediaDir, Opciones opciones)
+    : app_(app), mediaDir_(std::move(mediaDir)), opciones_(std::move(opciones)) {
+    main = this;
+    setName("maingame");
+    if (!opciones_.lang.empty()) engine::Locale::setOverride(std::vector<std::string>{opciones_.lang});
+    Arte::init([this] { init(); });
+}
+
+MainGame::~MainGame() {
+    if (main == this) main = nullptr;
+}
+
+void MainGame::init() {
+    if (!servicesReady_) {
+        servicesReady_ = true;
+        if (VoltMain::main) VoltMain::main->removeSplash();
+        pantallas::iniciaSonido();
+        pausa_ = pantallas::crearPausa();
+
+        // The catalogues and texts live in the media folder; the save files in the private folder.
+        namespace fs = std::filesystem;
+        fs::path media = fs::absolute(mediaDir_);
+        engine::StorageSettings ss;
+        ss.org = "vantoria";
+        ss.app = "volt";
+        ss.installDir = media.parent_path();
+        if (!opciones_.dataDir.empty()) ss.dataDir = opciones_.dataDir;
+        auto opened = engine::Storage::open(ss);
+        if (!opened.ok()) {
+            setFatalError("cannot open the data folders: " + opened.error);
+            opened.storage.emplace(ss.installDir, ss.dataDir.empty() ? fs::temp_directory_path() : ss.dataDir);
+        }
+        auto storage = std::make_shared<const engine::Storage>(*opened.storage);
+        const std::string carpeta = media.filename().string();
+        Settings settings = Settings::load(*storage, carpeta + "/settings.cfg");
+
+        DataLoader::Contexto ctx;
+        ctx.storage = storage;
+        ctx.carpeta = carpeta;
+        ctx.escenarioActual = [] { return MainGame::main ? MainGame::main->escenarioActual() : std::string("clasico"); };
+        DataLoader::configura(ctx);
+        Lenguaje::initLenguaje();
+
+        DataManager::Entorno env;
+        env.storage = storage;
+        env.carpetaMedia = carpeta;
+        env.claveRespaldo = settings.fallbackKey;
+        env.escenarioActual = ctx.escenarioActual;
+        env.onError = [this](const std::string& texto, const std::string& imagen) { onError(texto, imagen); };
+        env.onDesbloquea = [this] { onDesbloquea(); };
+        env.juggler = app_.jugglerPtr();
+        io_ = std::make_unique<DataManager>(std::move(env));
+        ctx.io = std::shared_ptr<const DataManager>(std::shared_ptr<const DataManager>(), io_.get());
+        DataLoader::configura(ctx);
+
+        app_.stage().addEventListener(engine::Event::ACTIVATE, [this](engine::Event&) { onActiva(); });
+        app_.stage().addEventListener(engine::Event::DEACTIVATE, [this](engine::Event&) { onDesactiva(); });
+
+        auto ads = engine::AdExtension::instance();
+        if (ads && ads->isSupported()) {
+            ads->init(settings.adUnitId);
+            ads->requestInterstitial();
+        }
+        app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
+            // No key does anything by itself; the back key goes to the top-most screen.
+            e.preventDefault();
+            e.stopPropagation();
+            onBackButton(static_cast<engine::KeyboardEvent&>(e).keyCode());
+        });
+    }
+    onMenu();
+}
+
+void MainGame::logScreen(const engine::DisplayObjectPtr& screen, const char* what) {
+    if (screen) EventLog::log("screen", {{"name", nombrePantalla(*screen)}, {"state", what}});
+}
+
+void MainGame::onMenu() {
+    escenarios_ = pantallas::crearEscenarios();
+    menu_ = pantallas::crearMenu();
+    addChild(menu_);
+    historial_.clear();
+    historial_.push_back(menu_);
+    logScreen(menu_, "shown");
+    pantallas::playMusic();
+    if (!opciones_.autoStart.empty()) {
+        escenarioActual_ = opciones_.autoStart;
+        opciones_.autoStart.clear();
+        onCrearJuego();
+    }
+}
+
+void MainGame::pushPantalla(engine::DisplayObjectPtr pantalla) {
+    if (!pantalla) return;
+    if (numChildren() > 0) {
+        auto top = getChildPtrAt(-1);
+        removeChild(top.get());
+        if (top != pantalla) logScreen(top, "closed");
+    }
+    addChild(pantalla);
+    historial_.push_back(pantalla);
+    logScreen(pantalla, "shown");
+}
+
+void MainGame::pushOverlay(engine::DisplayObjectPtr pantalla) {
+    if (!pantalla) return;
+    addChild(pantalla);
+    historial_.push_back(pantalla);
+    logScreen(pantalla, "shown");
+}
+
+void MainGame::cambiaPantalla(const std::string& nombre) {
+    if (nombre == "jugar") {
+        if (!io_ || io_->getTutorial() || !escenarios_) {
+            // The tutorial game (or, until the stage selection exists, every game) starts at once.
+            onCrearJuego();
+            return;
+        }
+        pushPantalla(escenarios_);
+        pantallas::reset(escenarios_);
+    } else if (nombre == "logros" || nombre == "scores") {
+        auto& slot = nombre == "logros" ? logros_ : scores_;
+        if (!slot) slot = nombre == "logros" ? pantallas::crearLogros() : pantallas::crearScores();
+        if (!slot) return;
+        pantallas::reset(slot);
+        pushPantalla(slot);
+    } else if (nombre == "tienda") {
+        if (!tienda_) tienda_ = pantallas::crearTienda();
+        if (!tienda_) return;
+        pushPantalla(tienda_);
+        pantallas::actualiza(tienda_);
+    } else if (nombre == "salir") {
+        pushOverlay(pantallas::crearSalir());
+    } else if (nombre == "opciones") {
+        pushOverlay(pantallas::crearOpciones());
+    } else if (nombre == "creditos") {
+        pushOverlay(pantallas::crearCreditos());
+    } else if (nombre == "jugartienda") {
+        if (!juego_) {
+            onCrearJuego();
+            return;
+        }
+        while (!historial_.empty() && historial_.back() != juego_) regresaPantalla();
+        pantallas::jugarTienda(juego_);
+    }
+}
+
+void MainGame::showTop() {
+    if (historial_.empty()) return;
+    auto top = historial_.back();
+    addChild(top); // added if it had been removed, moved to the top otherwise
+    if (juego_ && top == juego_ && pausa_) addChild(pausa_);
+}
+
+void MainGame::regresaPantalla() {
+    if (historial_.size() <= 1) return;
+    auto popped = historial_.back();
+    historial_.pop_back();
+    popped->removeFromParent();
+    logScreen(popped, "closed");
+    showTop();
+}
+
+void MainGame::onBackButton(int keyCode) {
+    if (keyCode != engine::KeyCode::BACK && keyCode != engine::KeyCode::BACKSPACE) return;
+    if (numChildren() == 0) return;
+    auto* top = dynamic_cast<PantallaBase*>(getChildAt(-1));
+    if (top) top->onBackButton(); // the loading screen is no PantallaBase: nothing happens
+}
+
+void MainGame::onCrearJuego() {
+    pantallas::stopMusic();
+    for (auto* slot : {&menu_, &escenarios_}) {
+        if (*slot) {
+            (*slot)->removeFromParent();
+            logScreen(*slot, "closed");
+            pantallas::dispose(*slot);
+            slot->reset();
+        }
+    }
+    for (auto* slot : {&logros_, &scores_}) {
+        if (*slot) {
+            pantallas::dispose(*slot);
+            slot->reset();
+        }
+    }
+    Arte::unloadMain();
+    cargando_ = Cargando::create();
+    addChild(cargando_);
+    pantallas::loadEscenarioSonido(escenarioActual_);
+    juego_ = pantallas::crearJuego(escenarioActual_);
+    if (!juego_) {
+        setFatalError("no round controller for stage " + escenarioActual_);
+        return;
+    }
+    auto listener = std::make_shared<engine::ListenerId>(0);
+    *listener = pantallas::onceComplete(juego_, [this] { onJuegoCreado(); });
+}
+
+void MainGame::onJuegoCreado() {
+    if (cargando_) cargando_->removeFromParent();
+    pantallas::jugar(juego_);
+    addChild(juego_);
+    if (pausa_) addChild(pausa_);
+    historial_.push_back(juego_);
+    logScreen(juego_, "shown");
+}
+
+void MainGame::onRegresaMenu() {
+    if (!cargando_) cargando_ = Cargando::create();
+    addChild(cargando_);
+    if (juego_) {
+        juego_->removeFromParent();
+        logScreen(juego_, "closed");
+        pantallas::dispose(juego_);
+        juego_.reset();
+    }
+    if (pausa_) pausa_->removeFromParent();
+    pantallas::unloadEscenarioSonido();
+    Arte::loadMain([this] { init(); });
+}
+
+void MainGame::onActualizaEspeciales() {
+    if (!cargando_) cargando_ = Cargando::create();
+    addChild(cargando_);
+    if (juego_)
+        pantallas::onceComplete(juego_, [this] {
+            if (cargando_) cargando_->removeFromParent();
+        });
+}
+
+void MainGame::onMusica() { pantallas::swapMusica(pausa_); }
+void MainGame::onFX() { pantallas::swapFX(pausa_); }
+
+void MainGame::onError(const std::string& mensaje, const std::string& imagen) {
+    pushOverlay(pantallas::crearError(mensaje, imagen.empty() ? "error" : imagen));
+}
+
+void MainGame::onCompraEscenario(const std::string& escenario) {
+    pushOverlay(pantallas::crearCompraEscenario(escenario));
+}
+
+void MainGame::onDesbloquea() { pushOverlay(pantallas::crearDesbloquea()); }
+
+void MainGame::showAd() {
+    auto ads = engine::AdExtension::instance();
+    if (!ads || !ads->isSupported()) return;
+    adcounter_++;
+    // Errors of the extension are swallowed: no advert is shown.
+    try {
+        if (ads->isInterstitialReady() && adcounter_ >= 3) {
+            ads->showInterstitial();
+            adcounter_ = 0;
+        } else if (adcounter_ == 2) {
+            ads->requestInterstitial();
+        }
+    } catch (...) {
+    }
+}
+
+void MainGame::onDesactiva() {
+    pantallas::desactivaSonido();
+    if (juego_ && juego_->parent() == this) pantallas::pausaPorDesactivacion(pausa_);
+}
+
+void MainGame::onActiva() { pantallas::resumeMusic(); }
+
+} // namespace volt

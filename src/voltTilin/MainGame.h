@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "voltTilin/pantallas/PantallaBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class App;
+class AdExtension;
+}
+
+namespace volt {
+
+class DataManager;
+class VoltEscenario;
+
+// The root display object and screen controller: owns every screen and the history of the
+// screens shown, routes the back key to the top-most screen, starts and leaves games, pauses a
+// game when the application goes to the background, and shows interstitial adverts.
+//
+// The children of MainGame are the visible stack: the last child is on top and receives the back
+// key. Full screens replace the top child; overlays are added above it.
+class MainGame : public engine::Sprite {
+public:
+    static MainGame* main;
+
+    // What the command line asks of the game.
+    struct Opciones {
+        std::string dataDir;   // empty: the user's private data folder
+        std::string lang;      // empty: the system's preferred languages
+        std::string autoStart; // "clasico" / "terror": a game starts as soon as the menu is ready
+        bool emptyField = false;
+    };
+
+    MainGame(engine::App& app, std::string mediaDir, Opciones opciones);
+    ~MainGame() override;
+
+    // Called each time the menu art has finished loading.
+    void init();
+
+    // Shows a screen by name: "jugar", "logros", "scores", "tienda", "salir", "opciones",
+    // "creditos", "jugartienda"; anything else does nothing.
+    void cambiaPantalla(const std::string& nombre);
+    // Pops the top screen.
+    void regresaPantalla();
+    // Pushes an overlay above the current screen (exit question, options, credits, messages).
+    void pushOverlay(engine::DisplayObjectPtr pantalla);
+    // Replaces the top screen with a full screen and pushes it.
+    void pushPantalla(engine::DisplayObjectPtr pantalla);
+
+    void onRegresaMenu();
+    void onCrearJuego();
+    void onJuegoCreado();
+    void onActualizaEspeciales();
+    void onMusica();
+    void onFX();
+    // Shows the message screen with a text key's message (already looked up) and a picture name.
+    void onError(const std::string& mensaje, const std::string& imagen = "error");
+    void onCompraEscenario(const std::string& escenario);
+    void onDesbloquea();
+    void showAd();
+    void onBackButton(int keyCode);
+
+    // The services and state other parts reach through MainGame.main.
+    VoltEscenario* juego() const { return juego_.get(); }
+    DataManager* io() const { return io_.get(); }
+    const std::string& escenarioActual() const { return escenarioActual_; }
+    void setEscenarioActual(const std::string& e) { escenarioActual_ = e; }
+    int adcounter() const { return adcounter_; }
+    const std::vector<engine::DisplayObjectPtr>& historial() const { return historial_; }
+    engine::App& app() { return app_; }
+
+    // Headless runs: no pickups and no special are placed.
+    bool emptyField() const { return opciones_.emptyField; }
+    // Set when the game met an error it could not go on from (the process then exits with 1).
+    static bool fatalError() { return fatal_; }
+    static void setFatalError(const std::string& message);
+
+private:
+    void onMenu();
+    void onActiva();
+    void onDesactiva();
+    void logScreen(const engine::DisplayObjectPtr& screen, const char* what);
+    void showTop();
+
+    engine::App& app_;
+    std::string mediaDir_;
+    std::unique_ptr<DataManager> io_;
+    std::shared_ptr<VoltEscenario> juego_;
+    engine::DisplayObjectPtr menu_, escenarios_, tienda_, logros_, scores_, cargando_, pausa_;
+    std::vector<engine::DisplayObjectPtr> historial_;
+    std::string escenarioActual_ = "clasico";
+    int adcounter_ = 3;
+    Opciones opciones_;
+    bool servicesReady_ = false;
+    static bool fatal_;
+};
+
+// The name a screen is logged under ("menu", "opciones" ...): its display name, or its type.
+std::string nombrePantalla(const engine::DisplayObject& screen);
+
+} // namespace volt

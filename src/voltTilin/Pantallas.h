@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace volt {
+
+class VoltEscenario;
+
+// The screens, round controllers and sound calls the root controller makes, in one place: the
+// root controller asks for a screen by what it is, this file knows the classes that build it.
+namespace pantallas {
+
+engine::DisplayObjectPtr crearMenu();
+engine::DisplayObjectPtr crearEscenarios();
+engine::DisplayObjectPtr crearLogros();
+engine::DisplayObjectPtr crearScores();
+engine::DisplayObjectPtr crearTienda();
+engine::DisplayObjectPtr crearSalir();
+engine::DisplayObjectPtr crearOpciones();
+engine::DisplayObjectPtr crearCreditos();
+engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen);
+engine::DisplayObjectPtr crearCompraEscenario(const std::string& escenario);
+engine::DisplayObjectPtr crearDesbloquea();
+engine::DisplayObjectPtr crearPausa();
+
+// Screen operations that exist on some screens only.
+void reset(const engine::DisplayObjectPtr& pantalla);
+void actualiza(const engine::DisplayObjectPtr& pantalla);
+void dispose(const engine::DisplayObjectPtr& pantalla);
+
+// The round controller of a stage, its lifecycle and its "complete" event.
+std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario);
+void jugar(const std::shared_ptr<VoltEscenario>& juego);
+void jugarTienda(const std::shared_ptr<VoltEscenario>& juego);
+void dispose(const std::shared_ptr<VoltEscenario>& juego);
+// Calls `fn` once, at the controller's next "complete" event.
+std::uint64_t onceComplete(const std::shared_ptr<VoltEscenario>& juego, std::function<void()> fn);
+void pausaPorDesactivacion(const engine::DisplayObjectPtr& pausa);
+
+// Sound.
+void iniciaSonido();
+void playMusic();
+void stopMusic();
+void resumeMusic();
+void desactivaSonido();
+void loadEscenarioSonido(const std::string& escenario);
+void unloadEscenarioSonido();
+void swapMusica(const engine::DisplayObjectPtr& pausa);
+void swapFX(const engine::DisplayObjectPtr& pausa);
+
+} // namespace pantallas
+} // namespace volt
