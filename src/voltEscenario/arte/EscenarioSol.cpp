@@ -1,0 +1,3 @@
+#include "voltEscenario/arte/EscenarioSol.h"
+
+// The base layer is empty; see Sol (classic) and Luna (terror).
