@@ -5,7 +5,7 @@ ASAN   ?= build-asan
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-normal test-asan bench clean
+.PHONY: all deps configure build run test test-normal test-asan bench fuzz clean
 
 all: build
 
@@ -31,8 +31,13 @@ test-asan: build
 	@cmake --build $(ASAN) -j$(JOBS)
 	cd $(ASAN) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
+# A bounded fuzzing run of the file decoders (FUZZ_SECONDS per target).
+FUZZ_SECONDS ?= 10
+fuzz: deps
+	fuzz/run.sh $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD)/bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) build-fuzz
