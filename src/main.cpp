@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
     volt::Random::seed(o.seed ? *o.seed
                               : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    // Headless runs play into SDL's silent driver unless a driver is chosen (e.g. "disk" to record).
+    if (o.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+
     volt::VoltMain::configura(o.width, o.height);
     engine::App app;
     engine::AppConfig config;

@@ -45,6 +45,7 @@ MainGame::MainGame(engine::App& app, std::string mediaDir, Opciones opciones)
 }
 
 MainGame::~MainGame() {
+    pantallas::liberaSonido();
     if (main == this) main = nullptr;
 }
 
@@ -52,9 +53,6 @@ void MainGame::init() {
     if (!servicesReady_) {
         servicesReady_ = true;
         if (VoltMain::main) VoltMain::main->removeSplash();
-        pantallas::iniciaSonido();
-        pausa_ = pantallas::crearPausa();
-
         // The catalogues and texts live in the media folder; the save files in the private folder.
         namespace fs = std::filesystem;
         fs::path media = fs::absolute(mediaDir_);
@@ -70,7 +68,10 @@ void MainGame::init() {
         }
         auto storage = std::make_shared<const engine::Storage>(*opened.storage);
         const std::string carpeta = media.filename().string();
-        Settings settings = Settings::load(*storage, carpeta + "/settings.cfg");
+        pantallas::iniciaSonido(*storage, mediaDir_);
+        pausa_ = pantallas::crearPausa();
+        settings_ = Settings::load(*storage, carpeta + "/settings.cfg");
+        const Settings& settings = settings_;
 
         DataLoader::Contexto ctx;
         ctx.storage = storage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "util/Settings.h"
 #include "voltTilin/pantallas/PantallaBase.h"
 
 #include <functional>
@@ -73,6 +74,8 @@ public:
     int adcounter() const { return adcounter_; }
     const std::vector<engine::DisplayObjectPtr>& historial() const { return historial_; }
     engine::App& app() { return app_; }
+    // The product's settings (links, credit line, advert unit), read at start-up.
+    const Settings& settings() const { return settings_; }
 
     // Headless runs: no pickups and no special are placed.
     bool emptyField() const { return opciones_.emptyField; }
@@ -96,6 +99,7 @@ private:
     std::string escenarioActual_ = "clasico";
     int adcounter_ = 3;
     Opciones opciones_;
+    Settings settings_;
     bool servicesReady_ = false;
     static bool fatal_;
 };

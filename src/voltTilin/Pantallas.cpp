@@ -1,26 +1,37 @@
 #include "voltTilin/Pantallas.h"
 
+#include "data/DataManager.h"
 #include "engine/display/Sprite.h"
+#include "voltTilin/VoltClasico.h"
+#include "engine/platform/Storage.h"
+#include "sonido/SoundManager.h"
+#include "voltTilin/MainGame.h"
+#include "voltTilin/pantallas/Creditos.h"
+#include "voltTilin/pantallas/ErrorPantalla.h"
+#include "voltTilin/pantallas/Menu.h"
+#include "voltTilin/pantallas/Opciones.h"
+#include "voltTilin/pantallas/Salir.h"
 
 namespace volt::pantallas {
 
 namespace {
-engine::DisplayObjectPtr nombrada(const char* name) {
-    auto s = engine::Sprite::create();
-    s->setName(name);
-    return s;
+const Settings& ajustes() {
+    static const Settings porDefecto;
+    return MainGame::main ? MainGame::main->settings() : porDefecto;
 }
 } // namespace
 
-engine::DisplayObjectPtr crearMenu() { return nombrada("menu"); }
+engine::DisplayObjectPtr crearMenu() { return Menu::create(ajustes().linkVideo, ajustes().linkSocial); }
 engine::DisplayObjectPtr crearEscenarios() { return nullptr; }
 engine::DisplayObjectPtr crearLogros() { return nullptr; }
 engine::DisplayObjectPtr crearScores() { return nullptr; }
 engine::DisplayObjectPtr crearTienda() { return nullptr; }
-engine::DisplayObjectPtr crearSalir() { return nullptr; }
-engine::DisplayObjectPtr crearOpciones() { return nullptr; }
-engine::DisplayObjectPtr crearCreditos() { return nullptr; }
-engine::DisplayObjectPtr crearError(const std::string&, const std::string&) { return nullptr; }
+engine::DisplayObjectPtr crearSalir() { return Salir::create(); }
+engine::DisplayObjectPtr crearOpciones() { return Opciones::create(); }
+engine::DisplayObjectPtr crearCreditos() { return Creditos::create(ajustes().creditLine); }
+engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen) {
+    return ErrorPantalla::create(mensaje, imagen);
+}
 engine::DisplayObjectPtr crearCompraEscenario(const std::string&) { return nullptr; }
 engine::DisplayObjectPtr crearDesbloquea() { return nullptr; }
 engine::DisplayObjectPtr crearPausa() { return nullptr; }
@@ -29,21 +40,54 @@ void reset(const engine::DisplayObjectPtr&) {}
 void actualiza(const engine::DisplayObjectPtr&) {}
 void dispose(const engine::DisplayObjectPtr&) {}
 
-std::shared_ptr<VoltEscenario> crearJuego(const std::string&) { return nullptr; }
-void jugar(const std::shared_ptr<VoltEscenario>&) {}
-void jugarTienda(const std::shared_ptr<VoltEscenario>&) {}
-void dispose(const std::shared_ptr<VoltEscenario>&) {}
-std::uint64_t onceComplete(const std::shared_ptr<VoltEscenario>&, std::function<void()>) { return 0; }
+std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario) {
+    if (escenario == "clasico") return VoltClasico::create();
+    return nullptr;
+}
+void jugar(const std::shared_ptr<VoltEscenario>& juego) {
+    if (juego) juego->jugar();
+}
+void jugarTienda(const std::shared_ptr<VoltEscenario>& juego) {
+    if (juego) juego->jugarTienda();
+}
+void dispose(const std::shared_ptr<VoltEscenario>& juego) {
+    if (juego) juego->dispose();
+}
+std::uint64_t onceComplete(const std::shared_ptr<VoltEscenario>& juego, std::function<void()> fn) {
+    if (!juego) return 0;
+    auto id = std::make_shared<engine::ListenerId>(0);
+    std::weak_ptr<VoltEscenario> weak = juego;
+    *id = juego->addEventListener(engine::Event::COMPLETE, [weak, id, fn = std::move(fn)](engine::Event&) {
+        if (auto j = weak.lock()) j->removeEventListener(engine::Event::COMPLETE, *id);
+        if (fn) fn();
+    });
+    return *id;
+}
 void pausaPorDesactivacion(const engine::DisplayObjectPtr&) {}
 
-void iniciaSonido() {}
-void playMusic() {}
-void stopMusic() {}
-void resumeMusic() {}
-void desactivaSonido() {}
-void loadEscenarioSonido(const std::string&) {}
-void unloadEscenarioSonido() {}
-void swapMusica(const engine::DisplayObjectPtr&) {}
-void swapFX(const engine::DisplayObjectPtr&) {}
+void iniciaSonido(const engine::Storage& storage, const std::string& mediaDir) {
+    SoundConfig config;
+    config.carpeta = mediaDir + "/sounds/";
+    config.storage = storage;
+    config.equipo = [](int slot) -> std::string {
+        DataManager* io = MainGame::main ? MainGame::main->io() : nullptr;
+        if (!io) return "";
+        const Equipo& e = io->itemsEquipados();
+        return slot == 8 ? e.reb : slot == 9 ? e.tur : "";
+    };
+    SoundManager::init(std::move(config));
+}
+void liberaSonido() { SoundManager::libera(); }
+void playMusic() { SoundManager::playMusic(); }
+void stopMusic() { SoundManager::stopMusic(); }
+void resumeMusic() { SoundManager::resumeMusic(); }
+void desactivaSonido() {
+    SoundManager::desactivaMusic();
+    SoundManager::stopAll();
+}
+void loadEscenarioSonido(const std::string& escenario) { SoundManager::loadEscenario(escenario); }
+void unloadEscenarioSonido() { SoundManager::unloadEscenario(); }
+void swapMusica(const engine::DisplayObjectPtr&) { SoundManager::swapMusica(); }
+void swapFX(const engine::DisplayObjectPtr&) { SoundManager::swapFX(); }
 
 } // namespace volt::pantallas

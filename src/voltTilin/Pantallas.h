@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Storage;
+}
+
 namespace volt {
 
 class VoltEscenario;
@@ -42,7 +46,8 @@ std::uint64_t onceComplete(const std::shared_ptr<VoltEscenario>& juego, std::fun
 void pausaPorDesactivacion(const engine::DisplayObjectPtr& pausa);
 
 // Sound.
-void iniciaSonido();
+void iniciaSonido(const engine::Storage& storage, const std::string& mediaDir);
+void liberaSonido();
 void playMusic();
 void stopMusic();
 void resumeMusic();
