@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace engine {
 
@@ -171,7 +172,7 @@ void DisplayObjectContainer::collectDescendants(std::vector<DisplayObjectPtr>& o
 
 void DisplayObjectContainer::broadcastEvent(Event& event) {
     // Recipients are fixed before the first listener runs; the pools avoid allocating per frame.
-    thread_local std::vector<std::vector<DisplayObjectPtr>> pool;
+    thread_local std::deque<std::vector<DisplayObjectPtr>> pool;
     thread_local std::size_t depth = 0;
     if (pool.size() <= depth) pool.resize(depth + 1);
     std::vector<DisplayObjectPtr>& recipients = pool[depth];

@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace engine {
 
@@ -111,7 +112,8 @@ void EventDispatcher::dispatchEvent(Event& event) {
 
     // The chain is fixed before the first listener runs, so reparenting during the dispatch
     // does not change who hears this event.
-    thread_local std::vector<std::vector<std::shared_ptr<EventDispatcher>>> chainPool;
+    // A deque: growing it for a nested dispatch keeps the outer dispatch's chain where it is.
+    thread_local std::deque<std::vector<std::shared_ptr<EventDispatcher>>> chainPool;
     thread_local std::size_t depth = 0;
     if (chainPool.size() <= depth) chainPool.resize(depth + 1);
     auto& chain = chainPool[depth];

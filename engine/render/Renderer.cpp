@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/display/Color.h"
 #include "engine/display/Texture.h"
 
@@ -76,9 +79,48 @@ void Renderer::addTriangles(const TextureRoot* root, const SDL_Vertex* vertices,
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
 
+namespace {
+SDL_Vertex lerpVertex(const SDL_Vertex q[4], float u, float v) {
+    // Bilinear over the quad's corners (top-left, top-right, bottom-left, bottom-right).
+    auto mix = [&](float a, float b, float c, float d) {
+        return (a * (1 - u) + b * u) * (1 - v) + (c * (1 - u) + d * u) * v;
+    };
+    SDL_Vertex r;
+    r.position = {mix(q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x),
+                  mix(q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y)};
+    r.tex_coord = {mix(q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x, q[3].tex_coord.x),
+                   mix(q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y, q[3].tex_coord.y)};
+    r.color = {Uint8(mix(q[0].color.r, q[1].color.r, q[2].color.r, q[3].color.r) + 0.5f),
+               Uint8(mix(q[0].color.g, q[1].color.g, q[2].color.g, q[3].color.g) + 0.5f),
+               Uint8(mix(q[0].color.b, q[1].color.b, q[2].color.b, q[3].color.b) + 0.5f),
+               Uint8(mix(q[0].color.a, q[1].color.a, q[2].color.a, q[3].color.a) + 0.5f)};
+    return r;
+}
+} // namespace
+
 void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
-    addTriangles(texture, v, 4, kQuad, 6);
+    // SDL's software rasteriser loses texture precision on very large triangles (pictures come out
+    // shifted), so big textured quads are drawn as a grid of smaller ones.
+    constexpr float kMaxSide = 256;
+    float w = std::max(std::fabs(v[1].position.x - v[0].position.x) + std::fabs(v[1].position.y - v[0].position.y),
+                       std::fabs(v[3].position.x - v[2].position.x) + std::fabs(v[3].position.y - v[2].position.y));
+    float h = std::max(std::fabs(v[2].position.x - v[0].position.x) + std::fabs(v[2].position.y - v[0].position.y),
+                       std::fabs(v[3].position.x - v[1].position.x) + std::fabs(v[3].position.y - v[1].position.y));
+    int nx = texture ? std::min(16, int(w / kMaxSide) + 1) : 1;
+    int ny = texture ? std::min(16, int(h / kMaxSide) + 1) : 1;
+    if (nx == 1 && ny == 1) {
+        addTriangles(texture, v, 4, kQuad, 6);
+        return;
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            float u0 = float(i) / nx, u1 = float(i + 1) / nx, v0 = float(j) / ny, v1 = float(j + 1) / ny;
+            SDL_Vertex cell[4] = {lerpVertex(v, u0, v0), lerpVertex(v, u1, v0), lerpVertex(v, u0, v1),
+                                  lerpVertex(v, u1, v1)};
+            addTriangles(texture, cell, 4, kQuad, 6);
+        }
+    }
 }
 
 void Renderer::setClip(const Rectangle& r) {

@@ -113,3 +113,27 @@ TEST(EventDispatcher, PreventDefaultIsVisibleToSender) {
     EXPECT_TRUE(back.isDefaultPrevented());
     EXPECT_FALSE(other.isDefaultPrevented());
 }
+
+TEST(EventDispatcher, NestedBubblingDispatchFromAListener) {
+    // A listener of a bubbling event sends other bubbling events (as removing a child from a
+    // touch handler does); the outer dispatch must carry on to the root afterwards.
+    auto root = std::make_shared<Node>();
+    auto leaf = std::make_shared<Node>(root.get());
+    int rootTaps = 0, inner = 0;
+    leaf->addEventListener("tap", [&](Event&) {
+        for (int i = 0; i < 4; ++i) {
+            Event nested("removed", true);
+            leaf->dispatchEvent(nested);
+        }
+    });
+    leaf->addEventListener("removed", [&](Event&) {
+        Event deeper("deeper", true);
+        leaf->dispatchEvent(deeper);
+    });
+    root->addEventListener("removed", [&](Event&) { ++inner; });
+    root->addEventListener("tap", [&](Event&) { ++rootTaps; });
+    Event tap("tap", true);
+    leaf->dispatchEvent(tap);
+    EXPECT_EQ(inner, 4);
+    EXPECT_EQ(rootTaps, 1);
+}
