@@ -1,5 +1,7 @@
 #include "util/MediaCheck.h"
 
+#include "engine/platform/Amf3.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <pugixml.hpp>
@@ -61,42 +63,47 @@ bool hasVisiblePixels(SDL_Surface* s, const SubTexture& r) {
 const std::vector<MediaCheck::Need>& MediaCheck::textures() {
     static const std::vector<Need> needs = [] {
         std::vector<Need> v;
+        // fuente
         append(v, images("fuente", {"BestFontEvar", "BestFontEvar70", "BestFontEvar20"}));
-        append(v, images("comun", {"cargando", "tabla_center", "tabla_bottom", "tabla_top", "tabla_left",
-                                   "tabla_right", "tabla_topleft", "tabla_topright", "tabla_bottomleft",
-                                   "tabla_bottomright", "boton_regresar", "boton_blanco", "boton_musica",
-                                   "boton_audio", "boton_disabled", "boton_pausa", "boton_play", "boton_reiniciar",
-                                   "boton_menu", "boton_personalizar", "moneda", "trofeo", "trofeobrillo", "estrella",
-                                   "tabla_score", "resultado_vida", "resultado_mas", "resultado_igual", "nivel1",
-                                   "nivel2", "nivel3", "nivel4", "nivel5", "nivel6", "nivel7", "nivel8", "nivel9",
-                                   "nivel10", "nivel11", "error", "letrero", "flecha_especial", "ee_empty", "vidas",
-                                   "tabla_round", "tabla_personaliza", "tienda_item", "tienda_nave", "tienda_ellos",
-                                   "tienda_ellos2", "tb_cascos", "tb_caras", "tb_trajes", "tb_naves", "tb_especiales",
-                                   "tb_items", "nave_v0", "nave2_v0", "n_roja", "n_roja_s"}));
-        append(v, frames("comun", {{"n_roja_t", 1}}));
-        append(v, images("voltmain", {"portada", "boton_jugar", "boton_youtube", "boton_face", "boton_cancelar",
-                                      "boton_aceptar", "candado_grande", "e_clasico", "e_terror", "e_proximos"}));
-        const std::string c = "clasico/clasico";
-        append(v, images(c, {"gato", "flechaPalo", "flechaFlecha", "caballo", "barra_gas", "pasto", "montañas",
-                             "pinos", "sol", "luna", "dedo", "dedo_toca"}));
-        append(v, frames(c, {{"nave_v0", 1}, {"nave2_v0", 1}, {"nave_v1", 1}, {"nave2_v1", 1}, {"nave_v2", 1},
-                             {"nave2_v2", 1}, {"nave_v3", 1}, {"nave2_v3", 1}, {"nave_v4", 1}, {"nave2_v4", 1},
-                             {"nave_jala", 6}, {"nave2_jala", 6}, {"nave_fuerza", 4}, {"nave_choque11", 1},
-                             {"nave_choque12", 1}, {"nave_choque2zada", 1}, {"nave_choque2vod", 1},
-                             {"nave_flamas1", 2}, {"nave_sflamas", 1}, {"nave_resorte_sal", 1},
-                             {"nave_resorte_rebota", 1}, {"flecha_explota", 6}, {"cola_caballo_sale", 9},
-                             {"cola_caballo_jala", 6}, {"sombra", 1}}));
+        // comun
+        append(v, images("comun", {"cargando", "tabla_center", "tabla_bottom", "tabla_top", "tabla_left", "tabla_right", "tabla_topleft", "tabla_topright", "tabla_bottomleft", "tabla_bottomright", "boton_regresar", "boton_blanco", "boton_musica", "boton_audio", "boton_disabled", "boton_pausa", "boton_play", "boton_reiniciar", "boton_menu", "boton_personalizar", "moneda", "trofeo", "trofeobrillo", "estrella", "tabla_score", "resultado_vida", "resultado_mas", "resultado_igual", "nivel1", "nivel2", "nivel3", "nivel4", "nivel5", "nivel6", "nivel7", "nivel8", "nivel9", "nivel10", "nivel11", "error", "letrero", "flecha_especial", "ee_empty", "vidas", "tabla_round", "tabla_personaliza", "tienda_item", "tienda_nave", "tienda_ellos", "tienda_ellos2", "tb_cascos", "tb_caras", "tb_trajes", "tb_naves", "tb_especiales", "tb_items", "nave_v0", "nave2_v0", "s_vacia", "c_vacia", "t_vacia", "p_vacio", "n_roja", "n_roja_s", "n_ataud", "n_ataud_s", "n_chile", "n_chile_s", "n_elote", "n_elote_s", "n_nube", "n_nube_s", "n_cactus", "n_cactus_s", "p_superchile", "p_superelote", "p_superfantasma", "p_rananegra", "ee_ovni", "ee_topgus", "ee_trebol", "ee_lucha", "ee_puerco", "ee_fuerza", "ee_corre", "ee_satelite", "ee_umbra", "ee_papel", "ee_exorcista", "ee_brujos", "ee_vampiros", "ee_jinete", "ee_fantasmas", "ee_rock", "ee_zombi"}));
+        append(v, frames("comun", {{"n_roja_t", 1}, {"n_ataud_t", 1}, {"n_chile_t", 1}, {"n_elote_t", 1}, {"n_nube_t", 1}, {"n_cactus_t", 1}}));
+        // voltmain
+        append(v, images("voltmain", {"portada", "boton_jugar", "boton_youtube", "boton_face", "boton_cancelar", "boton_aceptar", "candado_grande", "e_clasico", "e_terror", "e_proximos"}));
+        // clasico
+        append(v, images("clasico/clasico", {"gato", "flechaPalo", "flechaFlecha", "caballo", "barra_gas", "pasto", "montañas", "pinos", "sol", "luna", "p_chile", "p_elote", "p_manzana", "p_cactus", "p_resorte", "p_nube", "dedo", "dedo_toca"}));
+        append(v, frames("clasico/clasico", {{"nave_v0", 1}, {"nave2_v0", 1}, {"nave_v1", 1}, {"nave2_v1", 1}, {"nave_v2", 1}, {"nave2_v2", 1}, {"nave_v3", 1}, {"nave2_v3", 1}, {"nave_v4", 1}, {"nave2_v4", 1}, {"nave_jala", 6}, {"nave2_jala", 6}, {"nave_fuerza", 4}, {"nave_choque11", 1}, {"nave_choque12", 1}, {"nave_choque2zada", 1}, {"nave_choque2vod", 1}, {"nave_flamas1", 2}, {"nave_sflamas", 1}, {"nave_resorte_sal", 1}, {"nave_resorte_rebota", 1}, {"flecha_explota", 6}, {"cola_caballo_sale", 9}, {"cola_caballo_jala", 6}, {"sombra", 1}}));
+        // terror
+        append(v, images("terror/terror", {"nave_resorter_sal", "nave_resorter_rebota", "nave_resorten_sal", "nave_resorten_rebota", "p_babanave", "gato", "flechaPalo", "flechaFlecha", "caballo", "barra_gas", "pasto", "montañas", "cementerio", "luna", "star1", "star2", "p_fantasma", "p_araña", "p_ranaazul", "p_ranaroja", "p_baba"}));
+        append(v, frames("terror/terror", {{"nave_v0", 1}, {"nave2_v0", 1}, {"nave_v1", 1}, {"nave2_v1", 1}, {"nave_v2", 1}, {"nave2_v2", 1}, {"nave_v3", 1}, {"nave2_v3", 1}, {"nave_v4", 1}, {"nave2_v4", 1}, {"nave_jala", 6}, {"nave2_jala", 6}, {"nave_fuerza", 4}, {"nave_choque11", 1}, {"nave_choque12", 1}, {"nave_choque2zada", 1}, {"nave_choque2vod", 1}, {"nave_flamas1", 2}, {"nave_sflamas", 1}, {"nave_resorte_sal", 1}, {"nave_resorte_rebota", 1}, {"p_babacola", 1}, {"flecha_explota", 6}, {"cola_caballo_sale", 9}, {"cola_caballo_jala", 6}, {"sombra", 1}, {"p_rayo", 1}}));
+
         return v;
     }();
     return needs;
 }
 
 const std::vector<std::string>& MediaCheck::files() {
-    static const std::vector<std::string> f = {
+    static const std::vector<std::string> f0 = {
         "BestFontEvar.fnt", "BestFontEvar70.fnt", "BestFontEvar20.fnt", "assets/vantoria.png", "assets/error.png",
         "assets/t_monedas.png", "assets/t_bug.png", "assets/e_terror.png", "clasico/espacio.png",
+        "settings.cfg",
     };
-    return f;
+    static const std::vector<std::string> withLevels = [] {
+        std::vector<std::string> v = f0;
+        for (const char* stage : {"clasico", "terror"})
+            for (int i = 1; i <= 11; ++i) v.push_back(std::string(stage) + "/level/nivel" + std::to_string(i) + ".png");
+        for (const char* name : {"lenguaje", "logros", "logros_terror", "bug", "cascos", "caras", "trajes", "naves",
+                                 "especiales", "items"})
+            for (const char* stage : {"", "_terror"})
+                for (const char* lang : {"", "_en"}) {
+                    std::string base = name;
+                    bool staged = base != "lenguaje" && base != "logros" && base != "logros_terror" && base != "bug";
+                    if (!staged && *stage) continue;
+                    v.push_back(base + stage + lang + ".dat");
+                }
+        return v;
+    }();
+    return withLevels;
 }
 
 std::vector<std::string> MediaCheck::sounds(const std::string& mediaDir) {
@@ -113,13 +120,47 @@ std::vector<std::string> MediaCheck::sounds(const std::string& mediaDir) {
     return out;
 }
 
+std::vector<MediaCheck::Need> MediaCheck::catalogueNeeds(std::vector<std::string>& problems) const {
+    // Every item of the shops needs its pictures in the common atlas: the item itself and, for a
+    // vehicle, its turbine picture and turbine frames; a special needs its icon.
+    std::vector<Need> needs;
+    for (const char* name : {"cascos", "caras", "trajes", "naves", "items", "especiales"}) {
+        for (const char* stage : {"", "_terror"}) {
+            fs::path file = fs::path(mediaDir_) / (std::string(name) + stage + ".dat");
+            std::ifstream in(file, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            auto decoded = engine::Amf3::decode(bytes);
+            if (!decoded.ok()) {
+                problems.push_back("catalogue " + file.filename().string() + " does not decode");
+                continue;
+            }
+            for (const auto& rec : decoded.value.asArray()) {
+                const std::string& id = rec.get("id").asString();
+                if (id.empty()) continue;
+                if (id.rfind("e_", 0) == 0) {
+                    needs.push_back({"comun", "e" + id, 0});
+                } else {
+                    needs.push_back({"comun", id, 0});
+                    if (id.rfind("n_", 0) == 0) {
+                        needs.push_back({"comun", id + "_s", 0});
+                        needs.push_back({"comun", id + "_t", 1});
+                    }
+                }
+            }
+        }
+    }
+    return needs;
+}
+
 std::vector<std::string> MediaCheck::run() const {
     std::vector<std::string> problems;
     const fs::path root(mediaDir_);
+    const std::vector<Need> catalogue = catalogueNeeds(problems);
 
     // Group the needs by atlas; every atlas but the font sheet has a half-size twin.
     std::map<std::string, std::vector<const Need*>> byAtlas;
     for (const Need& n : textures()) byAtlas[n.atlas].push_back(&n);
+    for (const Need& n : catalogue) byAtlas[n.atlas].push_back(&n);
     for (auto& [atlas, needs] : byAtlas) {
         std::vector<std::string> twins = {atlas};
         if (atlas != "fuente") twins.push_back(atlas + "-ld");
@@ -158,6 +199,7 @@ std::vector<std::string> MediaCheck::run() const {
                     if (!restsBlank && !hasVisiblePixels(sheet, it->second))
                         problems.push_back(base + ": frame " + n->name + num + " is empty");
                 }
+                if (count == 0 && subs.count(n->name)) count = 1; // one exact-name picture serves as the series
                 if (count < n->minFrames)
                     problems.push_back(base + ": frames " + n->name + " has " + std::to_string(count) +
                                        " frames, needs " + std::to_string(n->minFrames));

@@ -25,5 +25,8 @@ public:
     std::vector<std::string> run() const;
 
 private:
+    // Adds the pictures the shop catalogues ask for (read from the baked .dat files).
+    std::vector<Need> catalogueNeeds(std::vector<std::string>& problems) const;
+
     std::string mediaDir_;
 };
