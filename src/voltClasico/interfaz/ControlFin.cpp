@@ -1,0 +1,101 @@
+#include "voltClasico/interfaz/ControlFin.h"
+
+#include <algorithm>
+#include <span>
+
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "data/LogrosIndex.h"
+#include "util/EventLog.h"
+#include "voltClasico/interfaz/ReglasFin.h"
+
+namespace volt {
+
+namespace {
+
+using Comparacion = ReglasFin::Comparacion;
+
+struct Familia {
+    const char* nombre;
+    std::int32_t ControlFin::Contadores::*campo;
+    std::span<const double> umbrales;
+};
+
+// The counter families in evaluation order.
+const Familia kFamilias[] = {
+    {"ichiles", &ControlFin::Contadores::ichiles, ReglasFin::kContadorPremios},
+    {"icactus", &ControlFin::Contadores::icactus, ReglasFin::kContadorPremios},
+    {"inubes", &ControlFin::Contadores::inubes, ReglasFin::kContadorPremios},
+    {"ielotes", &ControlFin::Contadores::ielotes, ReglasFin::kContadorPremios},
+    {"iovni", &ControlFin::Contadores::iovni, ReglasFin::kContadorEspeciales},
+    {"itrebol", &ControlFin::Contadores::itrebol, ReglasFin::kContadorEspeciales},
+    {"itopgus", &ControlFin::Contadores::itopgus, ReglasFin::kContadorEspeciales},
+    {"ilucha", &ControlFin::Contadores::ilucha, ReglasFin::kContadorEspeciales},
+    {"ivolt", &ControlFin::Contadores::ivolt, ReglasFin::kContadorEspeciales},
+};
+
+constexpr double kTotalSinEspecial = 600;
+
+}  // namespace
+
+ControlFin::Contadores ControlFin::Contadores::desde(const LogrosIndex& indice) {
+    Contadores c;
+    for (const auto& f : kFamilias) c.*f.campo = ReglasFin::contador(indice.get(f.nombre));
+    return c;
+}
+
+ControlFin::ControlFin(DataManager& io) : ControlFin(io, DataLoader::loadLogros("logros")) {}
+
+ControlFin::ControlFin(DataManager& io, std::vector<Logro> logrosFile) : ControlFinBase(io, std::move(logrosFile)) {}
+
+bool ControlFin::esIdDeEvento(std::string_view id) {
+    return id == "especial5" || id == "nespecial" || id == "espacio" || id == "vuelopiso";
+}
+
+void ControlFin::terminaJuego(const Partida& partida) {
+    partida_ = partida;
+    const Partida& p = partida_;
+    empieza(p.s1, p.s2, p.s3);
+    const auto& desbloqueados = logros();
+    const double total = p.s1 + p.s2 + p.s3;
+    const double peor = std::min({p.s1, p.s2, p.s3});
+
+    if (auto id = ReglasFin::siguienteNivel("sc", "s", ReglasFin::kPuntaje, total, Comparacion::AlMenos, desbloqueados))
+        gana(*id);
+    if (auto id = ReglasFin::siguienteNivel("vuelos", "", ReglasFin::kVuelos, peor, Comparacion::AlMenos, desbloqueados))
+        gana(*id);
+
+    std::vector<std::string> cruzados;
+    for (const auto& f : kFamilias)
+        ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), p.contadores.*f.campo, cruzados);
+    for (auto& id : cruzados) gana(std::move(id));
+
+    for (const auto& f : kFamilias) io_.logrosIndex.set(f.nombre, p.contadores.*f.campo);
+
+    if (p.blespecial && total >= kTotalSinEspecial) partida_.logrosNuevos.push_back("nespecial");
+
+    for (const auto& id : partida_.logrosNuevos) {
+        if (ReglasFin::contiene(desbloqueados, id) || ReglasFin::contiene(logrosTemp(), id)) continue;
+        if (esIdDeEvento(id)) gana(id);
+    }
+
+    registra();
+}
+
+std::string ControlFin::medidasJson() const {
+    return std::string("{\"blespecial\":") + (partida_.blespecial ? "true" : "false") +
+           ",\"logrosNuevos\":" + EventLog::array(partida_.logrosNuevos) + "}";
+}
+
+std::string ControlFin::contadoresJson() const {
+    std::string s = "{";
+    bool primero = true;
+    for (const auto& f : kFamilias) {
+        if (!primero) s += ",";
+        primero = false;
+        s += EventLog::quote(f.nombre) + ":" + EventLog::number(io_.logrosIndex.get(f.nombre));
+    }
+    return s + "}";
+}
+
+}  // namespace volt

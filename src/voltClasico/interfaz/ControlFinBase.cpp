@@ -1,0 +1,34 @@
+#include "voltClasico/interfaz/ControlFinBase.h"
+
+#include "data/DataManager.h"
+#include "util/EventLog.h"
+
+namespace volt {
+
+ControlFinBase::ControlFinBase(DataManager& io, std::vector<Logro> logrosFile)
+    : io_(io), logrosFile_(std::move(logrosFile)) {
+    popups_.setOnTermina([this] {
+        if (auto f = onTermina_) f(ts1_, ts2_, ts3_);
+    });
+}
+
+const std::vector<std::string>& ControlFinBase::logros() const { return io_.getLogrosDesbloqueados(); }
+
+void ControlFinBase::empieza(double s1, double s2, double s3) {
+    ts1_ = s1;
+    ts2_ = s2;
+    ts3_ = s3;
+    logrosTemp_.clear();
+    nuevos_.clear();
+    monedasLogros_ = 0;
+}
+
+void ControlFinBase::registra() {
+    const double antes = io_.monedas;
+    nuevos_ = io_.guardaLogros(logrosTemp_, logrosFile_);
+    monedasLogros_ = io_.monedas - antes;
+    for (const auto& id : nuevos_) EventLog::log("achievement", {{"id", id}});
+    popups_.inicia(nuevos_, logrosFile_);
+}
+
+}  // namespace volt

@@ -1,0 +1,100 @@
+#include "voltTerror/interfaz/ControlFinTerror.h"
+
+#include <algorithm>
+#include <span>
+
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "data/LogrosIndex.h"
+#include "util/EventLog.h"
+#include "voltClasico/interfaz/ReglasFin.h"
+
+namespace volt {
+
+namespace {
+
+using Comparacion = ReglasFin::Comparacion;
+
+struct Familia {
+    const char* nombre;
+    std::int32_t ControlFinTerror::Contadores::*campo;
+    std::span<const double> umbrales;
+};
+
+// The counter families in evaluation order.
+const Familia kFamilias[] = {
+    {"ifantasmas", &ControlFinTerror::Contadores::ifantasmas, ReglasFin::kContadorPremios},
+    {"iarana", &ControlFinTerror::Contadores::iarana, ReglasFin::kContadorPremios},
+    {"ibaba", &ControlFinTerror::Contadores::ibaba, ReglasFin::kContadorPremios},
+    {"irana", &ControlFinTerror::Contadores::irana, ReglasFin::kContadorPremios},
+    {"iexorcista", &ControlFinTerror::Contadores::iexorcista, ReglasFin::kContadorEspeciales},
+    {"ibrujos", &ControlFinTerror::Contadores::ibrujos, ReglasFin::kContadorEspeciales},
+    {"ivampiros", &ControlFinTerror::Contadores::ivampiros, ReglasFin::kContadorEspeciales},
+    {"ijinete", &ControlFinTerror::Contadores::ijinete, ReglasFin::kContadorEspeciales},
+    {"ivoltt", &ControlFinTerror::Contadores::ivoltt, ReglasFin::kContadorEspeciales},
+};
+
+}  // namespace
+
+ControlFinTerror::Contadores ControlFinTerror::Contadores::desde(const LogrosIndex& indice) {
+    Contadores c;
+    for (const auto& f : kFamilias) c.*f.campo = ReglasFin::contador(indice.get(f.nombre));
+    return c;
+}
+
+ControlFinTerror::ControlFinTerror(DataManager& io) : ControlFinTerror(io, DataLoader::loadLogros("logros_terror")) {}
+
+ControlFinTerror::ControlFinTerror(DataManager& io, std::vector<Logro> logrosFile)
+    : ControlFinBase(io, std::move(logrosFile)) {}
+
+void ControlFinTerror::terminaJuego(const Partida& partida) {
+    partida_ = partida;
+    const Partida& p = partida_;
+    empieza(p.s1, p.s2, p.s3);
+    const auto& desbloqueados = logros();
+    const double total = p.s1 + p.s2 + p.s3;
+    const double peor = std::min({p.s1, p.s2, p.s3});
+    const double peorContacto = *std::min_element(p.disrebotear.begin(), p.disrebotear.end());
+
+    auto siguiente = [&](const char* prefijo, const char* sufijo, std::span<const double> umbrales, double medida,
+                         Comparacion c) {
+        if (auto id = ReglasFin::siguienteNivel(prefijo, sufijo, umbrales, medida, c, desbloqueados)) gana(*id);
+    };
+
+    siguiente("st", "s", ReglasFin::kPuntaje, total, Comparacion::AlMenos);
+    siguiente("vuelost", "", ReglasFin::kVuelos, peor, Comparacion::AlMenos);
+    siguiente("baba", "", ReglasFin::kBaba, p.idesbaba, Comparacion::AlMenos);
+
+    std::vector<std::string> cruzados;
+    for (const auto& f : kFamilias)
+        ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), p.contadores.*f.campo, cruzados);
+    for (auto& id : cruzados) gana(std::move(id));
+
+    for (const auto& f : kFamilias) io_.logrosIndex.set(f.nombre, p.contadores.*f.campo);
+
+    if (p.blespecial) siguiente("nespecialt", "", ReglasFin::kSinEspecialTerror, total, Comparacion::AlMenos);
+    siguiente("vuelolt", "", ReglasFin::kVuelosPiso, peorContacto, Comparacion::MayorQue);
+    siguiente("energiat", "", ReglasFin::kEnergia, p.denergia, Comparacion::MayorQue);
+
+    registra();
+}
+
+std::string ControlFinTerror::medidasJson() const {
+    return std::string("{\"blespecial\":") + (partida_.blespecial ? "true" : "false") +
+           ",\"idesbaba\":" + EventLog::number(partida_.idesbaba) + ",\"disrebotear\":" +
+           EventLog::array(std::vector<double>(partida_.disrebotear.begin(), partida_.disrebotear.end())) +
+           ",\"denergia\":" + EventLog::number(partida_.denergia) + "}";
+}
+
+std::string ControlFinTerror::contadoresJson() const {
+    std::string s = "{";
+    bool primero = true;
+    for (const auto& f : kFamilias) {
+        if (!primero) s += ",";
+        primero = false;
+        s += EventLog::quote(f.nombre) + ":" + EventLog::number(io_.logrosIndex.get(f.nombre));
+    }
+    return s + "}";
+}
+
+}  // namespace volt
