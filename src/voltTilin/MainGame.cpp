@@ -97,6 +97,7 @@ void MainGame::init() {
 
         auto ads = engine::AdExtension::instance();
         if (ads && ads->isSupported()) {
+            ads->setErrorCallback(nullptr);
             ads->init(settings.adUnitId);
             ads->requestInterstitial();
         }
@@ -282,18 +283,19 @@ void MainGame::onCompraEscenario(const std::string& escenario) {
 void MainGame::onDesbloquea() { pushOverlay(pantallas::crearDesbloquea()); }
 
 void MainGame::showAd() {
-    auto ads = engine::AdExtension::instance();
-    if (!ads || !ads->isSupported()) return;
-    adcounter_++;
-    // Errors of the extension are swallowed: no advert is shown.
-    try {
-        if (ads->isInterstitialReady() && adcounter_ >= 3) {
-            ads->showInterstitial();
-            adcounter_ = 0;
-        } else if (adcounter_ == 2) {
-            ads->requestInterstitial();
-        }
-    } catch (...) {
+    if (auto ads = engine::AdExtension::instance()) avanzaAnuncios(adcounter_, *ads);
+}
+
+void avanzaAnuncios(int& adcounter, engine::AdExtension& ads) {
+    if (!ads.isSupported()) return;
+    // The extension's errors are swallowed: whatever failed, no advert is shown and the game goes on.
+    ads.setErrorCallback(nullptr);
+    adcounter++;
+    if (ads.isInterstitialReady() && adcounter >= 3) {
+        ads.showInterstitial();
+        adcounter = 0;
+    } else if (adcounter == 2) {
+        ads.requestInterstitial();
     }
 }
 

@@ -104,6 +104,10 @@ private:
     static bool fatal_;
 };
 
+// The interstitial cadence of the end of a game: counts the game, shows a ready advert from the
+// third game on since the last one, and requests the next advert at the second.
+void avanzaAnuncios(int& adcounter, engine::AdExtension& ads);
+
 // The name a screen is logged under ("menu", "opciones" ...): its display name, or its type.
 std::string nombrePantalla(const engine::DisplayObject& screen);
 
