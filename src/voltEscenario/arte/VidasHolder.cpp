@@ -1,0 +1,68 @@
+#include "voltEscenario/arte/VidasHolder.h"
+
+#include "voltEscenario/FinRonda.h"
+#include "voltTilin/VoltEscenario.h"
+
+namespace volt {
+
+namespace {
+constexpr float kMargen = 10;
+constexpr float kAltoScore = 36;
+constexpr float kAltoFila = 28;
+} // namespace
+
+std::shared_ptr<VidasHolder> VidasHolder::create() {
+    auto v = std::shared_ptr<VidasHolder>(new VidasHolder());
+    v->construye();
+    return v;
+}
+
+void VidasHolder::construye() {
+    score_ = engine::TextField::create(260, kAltoScore, "", "BestFontEvar", 30);
+    score_->setHAlign(engine::HAlign::Left);
+    score_->setPosition(kMargen, 4);
+    addChild(score_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float y = 4 + kAltoScore + float(i) * kAltoFila;
+        iconos_[i] = engine::Image::create(VoltEscenario::textura("vidas"));
+        iconos_[i]->setPosition(kMargen, y);
+        addChild(iconos_[i]);
+        const float ancho = iconos_[i]->width();
+        filas_[i] = engine::TextField::create(160, kAltoFila, "", "BestFontEvar20", 20);
+        filas_[i]->setHAlign(engine::HAlign::Left);
+        filas_[i]->setPosition(kMargen + ancho + 6, y);
+        addChild(filas_[i]);
+    }
+    reset();
+}
+
+void VidasHolder::reset() {
+    setScore(std::string_view("0"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        scoren_[i] = 0;
+        filas_[i]->setText("");
+    }
+}
+
+const std::string& VidasHolder::score() const { return score_->text(); }
+
+void VidasHolder::setScore(std::string_view s) {
+    texto_.assign(s);
+    texto_ += " m";
+    score_->setText(texto_);
+    metrosMostrados_ = -1;
+}
+
+void VidasHolder::setScore(double metros) {
+    if (metros == metrosMostrados_) return;
+    setScore(std::string_view(FinRonda::numero(metros)));
+    metrosMostrados_ = metros;
+}
+
+void VidasHolder::setResultado(int i, double v) {
+    if (i < 0 || i > 2) return;
+    scoren_[std::size_t(i)] = v;
+    filas_[std::size_t(i)]->setText(FinRonda::numero(v) + " m");
+}
+
+} // namespace volt
