@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,13 +28,21 @@ public:
     static constexpr std::string_view RESIZE = "resize";
     static constexpr std::string_view SOUND_COMPLETE = "soundComplete";
 
-    explicit Event(std::string_view type, bool bubbles = false) : type_(type), bubbles_(bubbles) {}
+    explicit Event(std::string_view type, bool bubbles = false) : bubbles_(bubbles) { setType(type); }
     virtual ~Event() = default;
 
-    Event(const Event&) = default;
-    Event& operator=(const Event&) = default;
+    Event(const Event& o) : bubbles_(o.bubbles_) { setType(o.type()); }
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            setType(o.type());
+            bubbles_ = o.bubbles_;
+        }
+        return *this;
+    }
 
-    const std::string& type() const { return type_; }
+    std::string_view type() const {
+        return long_.empty() ? std::string_view(short_.data(), shortLength_) : std::string_view(long_);
+    }
     bool bubbles() const { return bubbles_; }
 
     // The object the event was dispatched to, and the object whose listeners run right now.
@@ -53,7 +63,21 @@ public:
 private:
     friend class EventDispatcher;
 
-    std::string type_;
+    // Types are short names: they are kept inline so that sending an event allocates nothing.
+    void setType(std::string_view t) {
+        if (t.size() <= short_.size()) {
+            std::memcpy(short_.data(), t.data(), t.size());
+            shortLength_ = t.size();
+            long_.clear();
+        } else {
+            long_.assign(t.data(), t.size());
+            shortLength_ = 0;
+        }
+    }
+
+    std::array<char, 40> short_{};
+    std::size_t shortLength_ = 0;
+    std::string long_;
     bool bubbles_;
     EventDispatcher* target_ = nullptr;
     EventDispatcher* currentTarget_ = nullptr;

@@ -228,8 +228,8 @@ TEST_F(HeadlessApp, BackKeyQuitsUnlessPreventedAndActivationIsBroadcast) {
     auto q = Quad::create(1, 1);
     app.stage().addChild(q);
     std::vector<std::string> seen;
-    q->addEventListener(Event::DEACTIVATE, [&](Event& e) { seen.push_back(e.type()); });
-    q->addEventListener(Event::ACTIVATE, [&](Event& e) { seen.push_back(e.type()); });
+    q->addEventListener(Event::DEACTIVATE, [&](Event& e) { seen.push_back(std::string(e.type())); });
+    q->addEventListener(Event::ACTIVATE, [&](Event& e) { seen.push_back(std::string(e.type())); });
     app.setActive(false);
     app.setActive(false); // no change, no event
     app.setActive(true);
