@@ -73,7 +73,10 @@ TablaResultado::TablaResultado(std::uint32_t color, Entorno entorno) : entorno_(
 
 TablaResultado::~TablaResultado() = default;
 
-void TablaResultado::setEntorno(Entorno entorno) { entorno_ = std::move(entorno); }
+void TablaResultado::setEntorno(Entorno entorno) {
+    entorno_ = std::move(entorno);
+    if (bpersonalizar_) bpersonalizar_->setVisible(bool(entorno_.tienda));
+}
 
 void TablaResultado::construye(std::uint32_t color) {
     // The window with its contents sits left of the centre, the score column to its right.

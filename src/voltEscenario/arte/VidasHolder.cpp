@@ -3,6 +3,8 @@
 #include "voltEscenario/FinRonda.h"
 #include "voltTilin/VoltEscenario.h"
 
+#include <algorithm>
+
 namespace volt {
 
 namespace {
@@ -22,13 +24,19 @@ void VidasHolder::construye() {
     score_->setHAlign(engine::HAlign::Left);
     score_->setPosition(kMargen, 4);
     addChild(score_);
+    auto icono = VoltEscenario::textura("vidas");
+    // One row per launch, as tall as the icon, the text centred beside it.
+    float alto = kAltoFila;
     for (std::size_t i = 0; i < 3; ++i) {
-        const float y = 4 + kAltoScore + float(i) * kAltoFila;
-        iconos_[i] = engine::Image::create(VoltEscenario::textura("vidas"));
+        iconos_[i] = engine::Image::create(icono);
+        alto = std::max(alto, iconos_[i]->height() + 4);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float y = 4 + kAltoScore + float(i) * alto;
         iconos_[i]->setPosition(kMargen, y);
         addChild(iconos_[i]);
         const float ancho = iconos_[i]->width();
-        filas_[i] = engine::TextField::create(160, kAltoFila, "", "BestFontEvar20", 20);
+        filas_[i] = engine::TextField::create(160, std::max(alto - 4, kAltoFila), "", "BestFontEvar20", 20);
         filas_[i]->setHAlign(engine::HAlign::Left);
         filas_[i]->setPosition(kMargen + ancho + 6, y);
         addChild(filas_[i]);

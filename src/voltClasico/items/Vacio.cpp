@@ -1,0 +1,3 @@
+#include "voltClasico/items/Vacio.h"
+
+// Vacio has no behaviour beyond its header.

@@ -1,0 +1,315 @@
+#include "voltEscenario/campo/Campo.h"
+
+#include "VoltMain.h"
+#include "sonido/SoundManager.h"
+#include "util/EventLog.h"
+#include "util/Random.h"
+#include "voltClasico/items/Cactus.h"
+#include "voltClasico/items/Chile.h"
+#include "voltClasico/items/Elote.h"
+#include "voltClasico/items/Manzana.h"
+#include "voltClasico/items/Nube.h"
+#include "voltClasico/items/Resorte.h"
+#include "voltClasico/items/SuperChile.h"
+#include "voltClasico/items/SuperElote.h"
+#include "voltClasico/items/Vacio.h"
+#include "voltEscenario/arte/LetreroEspecial.h"
+#include "voltEscenario/arte/Nave.h"
+#include "voltEscenario/campo/EspecialInerte.h"
+#include "voltTerror/items/Arana.h"
+#include "voltTerror/items/Baba.h"
+#include "voltTerror/items/Fantasma.h"
+#include "voltTerror/items/RanaAzul.h"
+#include "voltTerror/items/RanaNegra.h"
+#include "voltTerror/items/RanaRoja.h"
+#include "voltTerror/items/Rayo.h"
+#include "voltTerror/items/SuperFantasma.h"
+#include "voltTilin/VoltEscenario.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace volt {
+
+Campo::Campo(EtapaCampo etapa, Capas capas, Contadores contadores, double limitepiso, double centroy)
+    : etapa_(etapa), capas_(std::move(capas)), contadores_(contadores), limitepiso_(limitepiso), centroy_(centroy) {
+    puntos_.reserve(kSlots + 1);
+    numeros_.reserve(kSlots + 1);
+}
+
+Campo::~Campo() {
+    disposeItems();
+    quitaEspecial();
+}
+
+// ---- the sets ----
+
+Campo::Conjunto Campo::conjuntoDe(EtapaCampo etapa, std::string_view nave) {
+    if (etapa == EtapaCampo::Terror) return Conjunto::Terror;
+    if (nave == "n_chile") return Conjunto::Chile;
+    if (nave == "n_elote") return Conjunto::Elote;
+    if (nave == "n_nube") return Conjunto::Nube;
+    if (nave == "n_cactus") return Conjunto::Cactus;
+    return Conjunto::Estandar;
+}
+
+Campo::Clase Campo::claseDeSlot(Conjunto c, int i) {
+    switch (c) {
+    case Conjunto::Chile: return Clase::Chile;
+    case Conjunto::Elote: return Clase::Elote;
+    case Conjunto::Nube: return Clase::Nube;
+    case Conjunto::Cactus: return i <= 2 ? Clase::Cactus : Clase::Vacio;
+    case Conjunto::Terror:
+        return i <= 1 ? Clase::Arana : i <= 8 ? Clase::Rayo : i <= 13 ? Clase::Fantasma : i <= 16 ? Clase::RanaAzul
+               : i <= 19 ? Clase::RanaRoja : Clase::Baba;
+    case Conjunto::Estandar:
+    case Conjunto::Ninguno: break;
+    }
+    return i <= 1 ? Clase::Cactus : i <= 7 ? Clase::Nube : i <= 12 ? Clase::Resorte : i <= 17 ? Clase::Chile
+           : i <= 20 ? Clase::Elote : Clase::Manzana;
+}
+
+PremioPtr Campo::crea(Clase c) const {
+    PremioPtr p;
+    std::int32_t* contador = nullptr;
+    switch (c) {
+    case Clase::Chile: p = Chile::create(); contador = contadores_.ichiles; break;
+    case Clase::SuperChile: p = SuperChile::create(); break;
+    case Clase::Elote: p = Elote::create(); contador = contadores_.ielotes; break;
+    case Clase::Manzana: p = Manzana::create(); contador = contadores_.ielotes; break;
+    case Clase::SuperElote: p = SuperElote::create(); break;
+    case Clase::Cactus: p = Cactus::create(); contador = contadores_.icactus; break;
+    case Clase::Resorte: p = Resorte::create(); break;
+    case Clase::Nube: p = Nube::create(); contador = contadores_.inubes; break;
+    case Clase::Vacio: p = Vacio::create(); break;
+    case Clase::Fantasma: p = Fantasma::create(); contador = contadores_.ifantasmas; break;
+    case Clase::SuperFantasma: p = SuperFantasma::create(); break;
+    case Clase::Arana: p = Arana::create(); contador = contadores_.iarana; break;
+    case Clase::RanaAzul: p = RanaAzul::create(); contador = contadores_.irana; break;
+    case Clase::RanaRoja: p = RanaRoja::create(); contador = contadores_.irana; break;
+    case Clase::RanaNegra: p = RanaNegra::create(); contador = contadores_.irana; break;
+    case Clase::Baba: p = Baba::create(); contador = contadores_.ibaba; break;
+    case Clase::Rayo: p = Rayo::create(); break;
+    }
+    p->setContador(contador);
+    return p;
+}
+
+void Campo::llena(std::vector<PremioPtr>& lista) {
+    // The single-kind sets stand their pickups on their bottom edge.
+    const bool deUnTipo = conjunto_ == Conjunto::Chile || conjunto_ == Conjunto::Elote || conjunto_ == Conjunto::Nube;
+    lista.clear();
+    lista.reserve(kSlots + 1);
+    for (int i = 0; i < kSlots; ++i) {
+        PremioPtr p = crea(claseDeSlot(conjunto_, i));
+        if (deUnTipo) p->setPivotY(p->imagen() ? p->imagen()->height() : p->height());
+        lista.push_back(std::move(p));
+    }
+}
+
+void Campo::quitaDelCampo(Premio& p) {
+    if (capas_.contenido && p.parent() == capas_.contenido.get()) capas_.contenido->removeChild(&p);
+}
+
+void Campo::recorta(std::vector<PremioPtr>& lista) {
+    while (int(lista.size()) > kSlots) {
+        quitaDelCampo(*lista.back());
+        lista.pop_back();
+    }
+}
+
+void Campo::disposeItems() {
+    for (auto* lista : {&premios1, &premios2}) {
+        for (auto& p : *lista) quitaDelCampo(*p);
+        lista->clear();
+    }
+    conjunto_ = Conjunto::Ninguno;
+    premiosi = 0;
+}
+
+void Campo::initItems(std::string_view naveId, std::string_view itemId) {
+    const Conjunto c = conjuntoDe(etapa_, naveId);
+    if (c != conjunto_ || int(premios1.size()) < kSlots || int(premios2.size()) < kSlots) {
+        disposeItems();
+        conjunto_ = c;
+        llena(premios1);
+        llena(premios2);
+    }
+    recorta(premios1);
+    recorta(premios2);
+
+    Clase extra{};
+    bool hayExtra = true;
+    if (etapa_ == EtapaCampo::Clasico && itemId == "p_superchile") extra = Clase::SuperChile;
+    else if (etapa_ == EtapaCampo::Clasico && itemId == "p_superelote") extra = Clase::SuperElote;
+    else if (etapa_ == EtapaCampo::Terror && itemId == "p_superfantasma") extra = Clase::SuperFantasma;
+    else if (etapa_ == EtapaCampo::Terror && itemId == "p_rananegra") extra = Clase::RanaNegra;
+    else hayExtra = false;
+    if (hayExtra) {
+        premios1.push_back(crea(extra));
+        premios2.push_back(crea(extra));
+        // The black frog uses the frogs' own sound.
+        if (extra != Clase::RanaNegra) SoundManager::loadAuxiliar(itemId);
+    }
+    premiosi = std::int32_t(premios1.size());
+}
+
+// ---- batches ----
+
+void Campo::repopularReset() {
+    for (auto* lista : {&premios1, &premios2})
+        for (auto& p : *lista) quitaDelCampo(*p);
+}
+
+void Campo::repopular(double dif, double origeny) {
+    auto& lista = premiosb ? premios1 : premios2;
+    premiosb = !premiosb;
+    if (!capas_.contenido || vacio) return;
+    auto& campo = *capas_.contenido;
+    const int n = std::min<int>(premiosi, int(lista.size()));
+
+    auto coloca = [&](Premio& p, double x, double yor) {
+        p.setX(float(x));
+        p.yor = yor;
+        p.setY(float(yor + origeny));
+        p.activo = true;
+        p.setVisible(true);
+        campo.addChild(p.sharedThis());
+    };
+
+    // Two ground pickups at different multiples of 100.
+    RandomXY::coordenadasXY(std::min(n, 2), 5000, 1, 100, 1, puntos_, numeros_);
+    for (std::size_t i = 0; i < puntos_.size(); ++i) coloca(*lista[i], puntos_[i].x + dif, limitepiso_);
+    // The rest in the air, each in its own cell of 1 x 40 points, from 1700 above the ground line.
+    if (n > 2) {
+        RandomXY::coordenadasXY(n - 2, 5000, 2000, 1, 40, puntos_, numeros_);
+        for (std::size_t i = 0; i < puntos_.size(); ++i) coloca(*lista[i + 2], puntos_[i].x + dif, puntos_[i].y - 1700);
+    }
+
+    if (capas_.nave) campo.addChild(capas_.nave);
+    if (capas_.especialContent && capas_.especialContent->parent() == &campo) campo.addChild(capas_.especialContent);
+    if (capas_.interfaz) campo.addChild(capas_.interfaz);
+}
+
+bool Campo::repopularSiToca(double& avanceAux, double origeny) {
+    if (avanceAux < kRango) return false;
+    repopular(kRango - avanceAux + VoltMain::screenWidth, origeny);
+    avanceAux = 0;
+    return true;
+}
+
+// ---- the special ----
+
+void Campo::setEspeciales(std::vector<EspecialColocable> especiales) { especiales_ = std::move(especiales); }
+
+std::vector<Campo::EspecialColocable> Campo::especialesInertes(const std::array<std::string, 4>& ids) {
+    std::vector<EspecialColocable> out;
+    out.reserve(ids.size());
+    for (const auto& id : ids) {
+        const std::string subtipo = id.rfind("e_", 0) == 0 ? id.substr(2) : id;
+        auto e = EspecialInerte::create(subtipo);
+        out.push_back({e, subtipo, e->img()});
+    }
+    return out;
+}
+
+int Campo::especialRandom() {
+    static std::vector<int> numerosRandom;
+    static std::size_t indice = 0;
+    ++indice;
+    if (indice >= numerosRandom.size()) {
+        indice = 0;
+        numerosRandom.clear();
+        numerosRandom.push_back(int(std::floor(Random::random() * 4)));
+        while (numerosRandom.size() < 4) {
+            const int n = int(std::floor(Random::random() * 4));
+            if (std::find(numerosRandom.begin(), numerosRandom.end(), n) == numerosRandom.end()) numerosRandom.push_back(n);
+        }
+    }
+    return numerosRandom[indice];
+}
+
+double Campo::alturaEspecial(EtapaCampo etapa, std::string_view s, double screenHeight, double centroy) {
+    if (etapa == EtapaCampo::Terror) return s == "jinete" || s == "zombi" ? screenHeight - 60 : 0;
+    if (s == "lucha" || s == "puerco" || s == "corre") return screenHeight - 60;
+    if (s == "satelite") return -3500;
+    if (s == "umbra" || s == "papel") return std::ceil(Random::random() * 750) - (750 - centroy);
+    return std::ceil(Random::random() * 2000) - (2000 - centroy);
+}
+
+void Campo::repopularEspecial(double origeny) {
+    if (especiales_.empty() || vacio) return;
+    int k = eligeEspecial ? eligeEspecial() : especialRandom();
+    if (k < 0 || k >= int(especiales_.size())) k = 0;
+    const EspecialColocable& e = especiales_[std::size_t(k)];
+    if (!e.premio) return;
+    especial = e.premio;
+    especialSubtipo = e.subtipo;
+    especial->setX(float(kXEspecial));
+    especial->yor = alturaEspecial(etapa_, e.subtipo, VoltMain::screenHeight, centroy_);
+    especial->setY(float(especial->yor + origeny));
+    if (auto& l = capas_.letreroEsp) {
+        l->setVisible(false);
+        l->setX(float(l->lright));
+        l->changeFoto(VoltEscenario::textura(e.img));
+    }
+    if (capas_.contenido) capas_.contenido->addChild(especial);
+}
+
+void Campo::quitaEspecial() {
+    if (especial) quitaDelCampo(*especial);
+    especial.reset();
+    especialSubtipo.clear();
+}
+
+bool Campo::especialEnCampo() const {
+    return especial && capas_.contenido && especial->parent() == capas_.contenido.get();
+}
+
+void Campo::actualizaLetrero() {
+    if (!especial || !capas_.letreroEsp || especial->x() >= kLetreroDesde) return;
+    capas_.letreroEsp->actualiza(especial->x(), especial->y());
+}
+
+// ---- collisions ----
+
+Campo::Golpe Campo::colisiones(double& dx, double& dy, Nave& nave) {
+    Golpe g;
+    if (!capas_.contenido) return g;
+    auto& campo = *capas_.contenido;
+    const engine::Rectangle caja = nave.getColitionBounds();
+    for (int i = 1; i < campo.numChildren(); ++i) {
+        auto* p = dynamic_cast<Premio*>(campo.getChildAt(i));
+        if (!p || !p->activo || p->x() > kXColision || p->y() < centroy_ - 100) continue;
+        const engine::Rectangle b = p->getBounds(&campo);
+        // A pickup without a picture has no area and is never hit.
+        if (b.isEmpty() || !caja.intersects(b)) continue;
+        if (p->tipo == "especial") {
+            if (!onEspecial) continue;
+            auto tocado = std::static_pointer_cast<Premio>(p->sharedThis());
+            campo.removeChild(p);
+            --i;
+            onEspecial(*tocado);
+            continue;
+        }
+        g.premio = p;
+        g.dx0 = dx;
+        g.dy0 = dy;
+        g.rotation = nave.rotacion();
+        g.poder0 = nave.poder();
+        if (auto r = p->bonus(dx, dy, nave)) {
+            dx = r->dx;
+            dy = r->dy;
+        }
+        g.dx = dx;
+        g.dy = dy;
+        g.poder = nave.poder();
+        if (EventLog::enabled())
+            EventLog::log("pickup", {{"clase", p->clase()}, {"dx0", g.dx0}, {"dy0", g.dy0}, {"dx", g.dx}, {"dy", g.dy},
+                                     {"rotation", g.rotation}, {"poder0", g.poder0}, {"poder", g.poder}});
+        return g;
+    }
+    return g;
+}
+
+} // namespace volt
