@@ -10,6 +10,7 @@
 #include "voltTilin/pantallas/ErrorPantalla.h"
 #include "voltTilin/pantallas/Menu.h"
 #include "voltTilin/pantallas/Opciones.h"
+#include "voltTilin/pantallas/Pausa.h"
 #include "voltTilin/pantallas/Salir.h"
 
 namespace volt::pantallas {
@@ -34,7 +35,7 @@ engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::strin
 }
 engine::DisplayObjectPtr crearCompraEscenario(const std::string&) { return nullptr; }
 engine::DisplayObjectPtr crearDesbloquea() { return nullptr; }
-engine::DisplayObjectPtr crearPausa() { return nullptr; }
+engine::DisplayObjectPtr crearPausa() { return Pausa::create(); }
 
 void reset(const engine::DisplayObjectPtr&) {}
 void actualiza(const engine::DisplayObjectPtr&) {}
@@ -63,7 +64,10 @@ std::uint64_t onceComplete(const std::shared_ptr<VoltEscenario>& juego, std::fun
     });
     return *id;
 }
-void pausaPorDesactivacion(const engine::DisplayObjectPtr&) {}
+void pausaPorDesactivacion(const engine::DisplayObjectPtr& pausa) {
+    auto p = std::dynamic_pointer_cast<Pausa>(pausa);
+    if (p && !Pausa::banpausa) p->onPausa(nullptr);
+}
 
 void iniciaSonido(const engine::Storage& storage, const std::string& mediaDir) {
     SoundConfig config;
@@ -87,7 +91,13 @@ void desactivaSonido() {
 }
 void loadEscenarioSonido(const std::string& escenario) { SoundManager::loadEscenario(escenario); }
 void unloadEscenarioSonido() { SoundManager::unloadEscenario(); }
-void swapMusica(const engine::DisplayObjectPtr&) { SoundManager::swapMusica(); }
-void swapFX(const engine::DisplayObjectPtr&) { SoundManager::swapFX(); }
+void swapMusica(const engine::DisplayObjectPtr& pausa) {
+    const bool muda = SoundManager::swapMusica();
+    if (auto p = std::dynamic_pointer_cast<Pausa>(pausa)) p->setEstadoMusica(muda);
+}
+void swapFX(const engine::DisplayObjectPtr& pausa) {
+    const bool mudo = SoundManager::swapFX();
+    if (auto p = std::dynamic_pointer_cast<Pausa>(pausa)) p->setEstadoFX(mudo);
+}
 
 } // namespace volt::pantallas
