@@ -99,21 +99,28 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
 }
 
 void AssetManager::step(std::shared_ptr<bool> alive) {
-    if (processed_ < processing_.size()) loadItem(processing_[processed_++]);
-    bool done = processed_ >= processing_.size();
-    double ratio = processing_.empty() ? 1.0 : double(processed_) / double(processing_.size());
+    // Everything queued loads within one turn of the main loop, reporting after each picture; the
+    // callback may start the next queue, which then runs on the next turn.
     std::function<void(double)> cb = onProgress_;
-    if (done) {
+    std::vector<Item> items = std::move(processing_);
+    processing_.clear();
+    const std::size_t total = items.size();
+    if (total == 0) {
         loading_ = false;
-        processing_.clear();
         onProgress_ = nullptr;
-    } else {
-        std::weak_ptr<bool> weak = alive;
-        MainThreadQueue::instance().post([this, weak] {
-            if (auto a = weak.lock(); a && *a) step(a);
-        });
+        if (cb) cb(1.0);
+        return;
     }
-    if (cb) cb(ratio);
+    for (std::size_t i = 0; i < total; ++i) {
+        loadItem(items[i]);
+        processed_ = i + 1;
+        if (i + 1 == total) {
+            loading_ = false;
+            onProgress_ = nullptr;
+        }
+        if (cb) cb(double(i + 1) / double(total));
+        if (!*alive) return; // the callback released this manager
+    }
 }
 
 void AssetManager::loadQueueNow() {

@@ -16,8 +16,8 @@ namespace engine {
 //
 // Every file is named by its base name without extension ("media/comun-ld.png" -> "comun-ld");
 // a picture and an atlas description of the same name form one atlas. Loading runs on the main
-// loop, one picture (with its description) per frame, and reports its progress from 0 to 1 to the
-// callback on the main thread; a queue with nothing in it reports 1 on the next frame. A file that
+// loop, everything queued within one turn of the loop, and reports its progress from 0 to 1 to the
+// callback on the main thread after each picture; a queue with nothing in it reports 1 on the next frame. A file that
 // is missing or broken is reported through the error handler (and stderr) and yields nothing.
 class AssetManager {
 public:

@@ -101,7 +101,7 @@ struct AssetFolder : ::testing::Test {
 };
 } // namespace
 
-TEST_F(AssetFolder, QueueLoadsOneAssetPerFrameAndReportsProgressOnTheMainLoop) {
+TEST_F(AssetFolder, QueueLoadsOnTheMainLoopAndReportsProgressPerPicture) {
     AssetManager am(1);
     std::vector<std::string> errors;
     am.setErrorHandler([&](const std::string& e) { errors.push_back(e); });
@@ -112,7 +112,7 @@ TEST_F(AssetFolder, QueueLoadsOneAssetPerFrameAndReportsProgressOnTheMainLoop) {
     std::vector<double> progress;
     am.loadQueue([&](double r) { progress.push_back(r); });
     EXPECT_TRUE(progress.empty()); // nothing happens until the main loop runs
-    for (int frame = 0; frame < 10; ++frame) MainThreadQueue::instance().drain();
+    MainThreadQueue::instance().drain();
     EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("missing.png"), std::string::npos);
