@@ -77,6 +77,57 @@ const std::vector<MediaCheck::Need>& MediaCheck::textures() {
         append(v, images("terror/terror", {"nave_resorter_sal", "nave_resorter_rebota", "nave_resorten_sal", "nave_resorten_rebota", "p_babanave", "gato", "flechaPalo", "flechaFlecha", "caballo", "barra_gas", "pasto", "montañas", "cementerio", "luna", "star1", "star2", "p_fantasma", "p_araña", "p_ranaazul", "p_ranaroja", "p_baba"}));
         append(v, frames("terror/terror", {{"nave_v0", 1}, {"nave2_v0", 1}, {"nave_v1", 1}, {"nave2_v1", 1}, {"nave_v2", 1}, {"nave2_v2", 1}, {"nave_v3", 1}, {"nave2_v3", 1}, {"nave_v4", 1}, {"nave2_v4", 1}, {"nave_jala", 6}, {"nave2_jala", 6}, {"nave_fuerza", 4}, {"nave_choque11", 1}, {"nave_choque12", 1}, {"nave_choque2zada", 1}, {"nave_choque2vod", 1}, {"nave_flamas1", 2}, {"nave_sflamas", 1}, {"nave_resorte_sal", 1}, {"nave_resorte_rebota", 1}, {"p_babacola", 1}, {"flecha_explota", 6}, {"cola_caballo_sale", 9}, {"cola_caballo_jala", 6}, {"sombra", 1}, {"p_rayo", 1}}));
 
+        // the set piece of e_ovni
+        append(v, images("clasico/especiales/e_ovni", {"todo", "ovni", "ovni_luz", "ellos"}));
+        append(v, frames("clasico/especiales/e_ovni", {{"ovni_anim", 1}}));
+        // the set piece of e_topgus
+        append(v, images("clasico/especiales/e_topgus", {"todo", "avion", "ellos", "speed1", "speed2"}));
+        append(v, frames("clasico/especiales/e_topgus", {{"fire_charge", 1}, {"fire_init", 1}, {"fire_loop", 1}}));
+        // the set piece of e_trebol
+        append(v, images("clasico/especiales/e_trebol", {"todo", "ellos", "monedita", "arcoiris", "brillo"}));
+        // the set piece of e_lucha
+        append(v, images("clasico/especiales/e_lucha", {"todo", "carro"}));
+        append(v, frames("clasico/especiales/e_lucha", {{"cabeza_vod", 1}, {"llanta", 1}}));
+        // the set piece of e_puerco
+        append(v, images("clasico/especiales/e_puerco", {"todo", "casa", "hoyo", "viento", "viento2", "paja"}));
+        append(v, frames("clasico/especiales/e_puerco", {{"lobo", 4}, {"gusvuela", 1}, {"kikevuela", 1}}));
+        // the set piece of e_fuerza
+        append(v, images("clasico/especiales/e_fuerza", {"todo", "zada", "zada_pelea", "vod"}));
+        append(v, frames("clasico/especiales/e_fuerza", {{"vod_pelea", 1}, {"brillo", 1}}));
+        // the set piece of e_corre
+        append(v, images("clasico/especiales/e_corre", {"todo", "vod_brinca", "polvo1", "polvo2", "polvo3"}));
+        append(v, frames("clasico/especiales/e_corre", {{"zada_corre", 1}, {"zada_salta", 1}, {"vod_corre", 1}}));
+        // the set piece of e_satelite
+        append(v, images("clasico/especiales/e_satelite", {"todo"}));
+        append(v, frames("clasico/especiales/e_satelite", {{"nave", 1}}));
+        // the set piece of e_umbra
+        append(v, images("clasico/especiales/e_umbra", {"todo", "puente", "barandal", "speed"}));
+        append(v, frames("clasico/especiales/e_umbra", {{"bandana", 4}, {"zada", 4}, {"vod", 1}}));
+        // the set piece of e_papel
+        append(v, images("clasico/especiales/e_papel", {"todo", "ala_tras", "base", "ala_frente"}));
+        append(v, frames("clasico/especiales/e_papel", {{"avion", 46}, {"viento", 16}}));
+        // the set piece of e_exorcista
+        append(v, images("terror/especiales/e_exorcista", {"todo"}));
+        append(v, frames("terror/especiales/e_exorcista", {{"cama", 1}, {"padre", 1}, {"rayo", 1}}));
+        // the set piece of e_brujos
+        append(v, images("terror/especiales/e_brujos", {"todo", "hoja"}));
+        append(v, frames("terror/especiales/e_brujos", {{"ellos", 1}, {"viento1", 21}, {"viento2", 11}}));
+        // the set piece of e_vampiros
+        append(v, images("terror/especiales/e_vampiros", {"todo", "murcielagos", "murcielago"}));
+        append(v, frames("terror/especiales/e_vampiros", {{"vod", 1}, {"zada", 1}}));
+        // the set piece of e_jinete
+        append(v, images("terror/especiales/e_jinete", {"todo"}));
+        append(v, frames("terror/especiales/e_jinete", {{"relincho", 4}, {"caballo", 1}, {"brazo", 1}, {"vod", 1}, {"zada", 1}}));
+        // the set piece of e_fantasmas
+        append(v, images("terror/especiales/e_fantasmas", {"todo", "fantasma"}));
+        append(v, frames("terror/especiales/e_fantasmas", {{"vod", 1}, {"zada", 1}}));
+        // the set piece of e_rock
+        append(v, images("terror/especiales/e_rock", {"todo", "guitarra", "onda"}));
+        append(v, frames("terror/especiales/e_rock", {{"zada", 1}, {"vod", 1}}));
+        // the set piece of e_zombi
+        append(v, images("terror/especiales/e_zombi", {"todo", "carro", "pedazo1", "pedazo2", "pedazo3", "pedazo4", "pedazo5", "pedazo6", "pedazo7", "pedazo8", "pedazo9", "pedazo10", "pedazo11", "pedazo12", "pedazo13"}));
+        append(v, frames("terror/especiales/e_zombi", {{"zada", 1}, {"vod", 1}}));
+
         return v;
     }();
     return needs;
