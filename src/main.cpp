@@ -10,6 +10,7 @@
 #include "util/EventLog.h"
 #include "util/MediaCheck.h"
 #include "util/Random.h"
+#include "util/Settings.h"
 #include "voltTilin/MainGame.h"
 #include "voltTilin/arte/Arte.h"
 
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 std::string defaultMediaDir() {
@@ -75,6 +77,16 @@ int main(int argc, char** argv) {
     // One random source for the whole run; a given seed makes the run repeatable.
     volt::Random::seed(o.seed ? *o.seed
                               : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    // The frame rate is a product setting unless the command line chooses one.
+    if (!o.fpsGiven) {
+        std::ifstream cfg(o.mediaDir + "/settings.cfg", std::ios::binary);
+        if (cfg) {
+            std::stringstream text;
+            text << cfg.rdbuf();
+            o.fps = volt::Settings::parse(text.str()).fps;
+        }
+    }
 
     // Headless runs play into SDL's silent driver unless a driver is chosen (e.g. "disk" to record).
     if (o.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

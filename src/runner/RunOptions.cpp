@@ -50,6 +50,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 error = "bad --fps " + *v + " (1 to 240)";
                 return std::nullopt;
             }
+            o.fpsGiven = true;
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;

@@ -11,6 +11,7 @@ struct RunOptions {
     bool headless = false;
     int width = 1280, height = 720; // the device screen in pixels
     int fps = 24;
+    bool fpsGiven = false;          // else the product settings' frame rate
     std::optional<unsigned long long> seed;
     std::string mediaDir;           // empty: media/ next to the executable
     std::string dataDir;            // empty: the user's private data folder
