@@ -90,7 +90,11 @@ Juego& juego() {
 void BM_FlightStep(benchmark::State& state) {
     auto& j = juego();
     long frames = 0, conAllocs = 0, allocs = 0;
-    j.lanza(-45, 100);
+    // A previous run may have stopped between launches: start from the next aim.
+    if (j.juego->banestado != volt::VoltClasico::Vuelo) {
+        if (j.juego->banestado != volt::VoltClasico::Apuntando) j.siguiente();
+        j.lanza(-45, 100);
+    }
     for (auto _ : state) {
         if (j.juego->banestado != volt::VoltClasico::Vuelo) {
             state.PauseTiming();

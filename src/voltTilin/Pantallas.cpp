@@ -42,7 +42,13 @@ void actualiza(const engine::DisplayObjectPtr&) {}
 void dispose(const engine::DisplayObjectPtr&) {}
 
 std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario) {
-    if (escenario == "clasico") return VoltClasico::create();
+    if (escenario == "clasico") {
+        auto juego = VoltClasico::create();
+        // The results board's customise button opens the shop through juego->abreTienda. There is
+        // no shop screen yet (crearTienda gives none), so the link stays empty and the board hides
+        // the button; with the shop it becomes: [] { MainGame::main->cambiaPantalla("tienda"); }
+        return juego;
+    }
     return nullptr;
 }
 void jugar(const std::shared_ptr<VoltEscenario>& juego) {

@@ -8,8 +8,17 @@
 #include "moviles/Movil.h"
 #include "sonido/SoundManager.h"
 #include "util/EventLog.h"
+#include "util/Lenguaje.h"
 #include "util/Random.h"
 #include "voltClasico/arte/EscenarioClasico.h"
+#include "voltClasico/interfaz/ControlFin.h"
+#include "voltEscenario/FinRonda.h"
+#include "voltEscenario/arte/LetreroEspecial.h"
+#include "voltEscenario/arte/LetreroMetros.h"
+#include "voltEscenario/arte/TablaResultado.h"
+#include "voltEscenario/arte/TablaRound.h"
+#include "voltEscenario/arte/VidasHolder.h"
+#include "voltEscenario/campo/Campo.h"
 #include "voltEscenario/arte/BarraGasolina.h"
 #include "voltEscenario/arte/Caballo.h"
 #include "voltEscenario/arte/ColaCaballo.h"
@@ -30,8 +39,6 @@ constexpr double kPi = 3.141592653589793;
 // The controller's y on the successive frames of a screen shake.
 constexpr int kGolpe[] = {6, -6, 6, -6, 6, -4, 4, -4, 4, -4, -2, 2, -2, 2, -2, -1, 1, -1, 1, 0};
 constexpr int kFramesGolpe = int(sizeof(kGolpe) / sizeof(kGolpe[0]));
-// Until the launch board lands, the next launch starts this long after the end animation.
-constexpr double kEsperaTablero = 1.0;
 
 SoundManager* sonidos() { return SoundManager::SM.get(); }
 void playIngame(std::string_view s) {
@@ -113,30 +120,91 @@ void VoltClasico::init() {
     barraGas = BarraGasolina::create();
     barraGas->setY(200 + barraGas->height() / 2);
     interfaz_->addChild(barraGas);
+    letreroEsp_ = LetreroEspecial::create();
+    interfaz_->addChild(letreroEsp_);
+    vidas_ = VidasHolder::create();
+    interfaz_->addChild(vidas_);
     especialContent = engine::Sprite::create();
     contenido_->addChild(interfaz_);
 
-    if (MainGame::main && MainGame::main->io()) {
-        const auto& li = MainGame::main->io()->logrosIndex;
-        ichiles = std::int32_t(li.get("ichiles"));
-        icactus = std::int32_t(li.get("icactus"));
-        inubes = std::int32_t(li.get("inubes"));
-        ielotes = std::int32_t(li.get("ielotes"));
-        iovni = std::int32_t(li.get("iovni"));
-        itrebol = std::int32_t(li.get("itrebol"));
-        itopgus = std::int32_t(li.get("itopgus"));
-        ilucha = std::int32_t(li.get("ilucha"));
-        ivolt = std::int32_t(li.get("ivolt"));
+    std::weak_ptr<VoltClasico> self = std::static_pointer_cast<VoltClasico>(sharedThis());
+    tablaRound_ = TablaRound::create(centroy);
+    tablaRound_->setAlTerminar([self] {
+        if (auto j = self.lock()) j->finRound();
+    });
+    letrero_ = LetreroMetros::create();
+
+    campo_ = std::make_unique<Campo>(EtapaCampo::Clasico,
+                                     Campo::Capas{contenido_, nave_, especialContent, interfaz_, letreroEsp_},
+                                     Campo::Contadores{&ichiles, &ielotes, &icactus, &inubes}, limitepiso, centroy);
+    campo_->vacio = MainGame::main && MainGame::main->emptyField();
+
+    tablaResultado_ = TablaResultado::create(TablaResultado::kColor, entornoTabla());
+    if (DataManager* io = MainGame::main ? MainGame::main->io() : nullptr) {
+        const auto c = ControlFin::Contadores::desde(io->logrosIndex);
+        ichiles = c.ichiles;
+        icactus = c.icactus;
+        inubes = c.inubes;
+        ielotes = c.ielotes;
+        iovni = c.iovni;
+        itrebol = c.itrebol;
+        itopgus = c.itopgus;
+        ilucha = c.ilucha;
+        ivolt = c.ivolt;
+        controlFin_ = std::make_unique<ControlFin>(*io);
+        controlFin_->setVista(tablaResultado_->vistaLogros());
+        controlFin_->setOnTermina([self](double s1, double s2, double s3) {
+            auto j = self.lock();
+            if (!j) return;
+            j->enEvaluacion_ = false;
+            j->tablaResultado_->terminaJuego(s1, s2, s3);
+        });
     }
     construido_ = true;
 }
 
+TablaResultado::Entorno VoltClasico::entornoTabla() {
+    std::weak_ptr<VoltClasico> self = std::static_pointer_cast<VoltClasico>(sharedThis());
+    TablaResultado::Entorno e;
+    e.contenedor = self;
+    e.juggler = jugglerPtr();
+    e.io = MainGame::main ? MainGame::main->io() : nullptr;
+    e.escenario = [] { return std::string("clasico"); };
+    e.jugar = [self] {
+        if (auto j = self.lock()) j->jugar();
+    };
+    if (abreTienda)
+        e.tienda = [self] {
+            if (auto j = self.lock(); j && j->abreTienda) j->abreTienda();
+        };
+    e.onRegistrado = [self](const TablaResultado::Registro&) {
+        if (auto j = self.lock()) j->logJuego();
+    };
+    return e;
+}
+
 void VoltClasico::jugar() {
     if (!construido_) return;
+    // A new game from the results board (or the pause overlay over it): the board rises away
+    // while the game starts, and comes back here through its restart.
+    if (tablaResultado_->mostrada()) {
+        tablaResultado_->onReiniciar();
+        return;
+    }
+    // A game abandoned during its popups records nothing more.
+    enEvaluacion_ = false;
+    tablaResultado_->quitaLogro();
+    // The board may still be rising away: the touches of the new game go past it.
+    tablaResultado_->setTouchable(false);
     vida = 1;
     avanceAux = 0;
     avanceDia = 0;
-    scores = {};
+    vidas_->reset();
+    DataManager* io = MainGame::main ? MainGame::main->io() : nullptr;
+    const Equipo eq = io ? io->equipoDe(0) : Equipo::clasicoPorDefecto();
+    campo_->initItems(eq.nave, eq.item);
+    // Until the specials are built, the one placed ahead is a pickup that does nothing.
+    campo_->setEspeciales(Campo::especialesInertes(io ? io->especialesDe(0) : ListaEspeciales::clasico()));
     bespecial = false;
     bnavey = true;
     dify = 0;
@@ -145,7 +213,11 @@ void VoltClasico::jugar() {
     reset();
 }
 
-void VoltClasico::jugarTienda() { jugar(); }
+void VoltClasico::jugarTienda() {
+    // Back from the shop opened on the results board: the board's restart.
+    if (tablaResultado_ && tablaResultado_->mostrada()) tablaResultado_->onReiniciar();
+    else jugar();
+}
 
 void VoltClasico::reset() {
     auto& j = juggler();
@@ -156,7 +228,12 @@ void VoltClasico::reset() {
         escenario->reset();
         logrosNuevos.clear();
         blespecial = true;
+        campo_->repopularReset();
+        campo_->repopular(Campo::kPrimerLote, origeny);
+        campo_->quitaEspecial();
+        campo_->repopularEspecial(origeny);
     }
+    tablaRound_->reset();
     banestado = Apuntando;
     SoundManager::stopAll();
     barraGas->reset();
@@ -175,8 +252,14 @@ void VoltClasico::reset() {
     for (const auto& p : {std::static_pointer_cast<engine::DisplayObject>(cola_), std::static_pointer_cast<engine::DisplayObject>(caballo_),
                           std::static_pointer_cast<engine::DisplayObject>(gato_), std::static_pointer_cast<engine::DisplayObject>(flecha_)})
         contenido_->addChild(p);
+    // The distance sign at the launch point shows the game's metres so far.
+    letrero_->setPosition(270, float(limitepiso));
+    letrero_->yor = limitepiso;
+    letrero_->setMetros(vidas_->total());
+    contenido_->addChild(letrero_);
     contenido_->addChild(nave_);
     contenido_->addChild(interfaz_);
+    vidas_->setScore(std::string_view("0"));
 
     avance = 0;
     avanceMetros = 0;
@@ -214,6 +297,8 @@ void VoltClasico::onEnterFrame(double passedTime) {
 void VoltClasico::onTouch(engine::TouchEvent& e) {
     const engine::Touch* t = e.getTouch(this);
     if (t && (t->phase == engine::TouchPhase::Began || t->phase == engine::TouchPhase::Ended)) atiendeToque(t->phase);
+    // The end of a touch anywhere takes the achievement popup on screen away.
+    if (t && t->phase == engine::TouchPhase::Ended && enEvaluacion_ && controlFin_) controlFin_->avanza();
 }
 
 void VoltClasico::atiendeToque(engine::TouchPhase fase) {
@@ -355,11 +440,6 @@ void VoltClasico::onPausa() {
     }
 }
 
-void VoltClasico::onBackButton() {
-    banpausa = !banpausa;
-    onPausa();
-}
-
 void VoltClasico::golpeEscenario() {
     igolpe = kFramesGolpe;
     if (golpeId_ || !interfaz_) return;
@@ -398,9 +478,11 @@ void VoltClasico::onFrame() {
         }
         if (dx < 1) dx = 0;
     }
-    if (avanceAux >= rangoRepopular) avanceAux = 0; // the field is restocked here once pickups exist
+    // The next batch of pickups once 5000 points have gone by, and the special's sign.
+    campo_->actualizaCampo(avanceAux, origeny);
 
     avanceMetros = std::floor(avance / 200);
+    vidas_->setScore(avanceMetros);
 
     if (dy != 0 || n.posY() != limitepiso) {
         n.friccionx = 0.99;
@@ -412,6 +494,7 @@ void VoltClasico::onFrame() {
         rebote();
     }
     if (dy == 0 && dx == 0) fin("normal");
+    else campo_->colisiones(dx, dy, n);
 }
 
 void VoltClasico::movimientox() {
@@ -430,6 +513,11 @@ void VoltClasico::movimientox() {
         }
     }
     for (auto* m : salientes_) contenido_->removeChild(m);
+    // The special has passed (or been caught and has ended): the next one waits ahead.
+    if (!campo_->especialEnCampo() && !bespecial) {
+        iesp = 0;
+        campo_->repopularEspecial(origeny);
+    }
 }
 
 void VoltClasico::movimientoy() {
@@ -525,6 +613,7 @@ void VoltClasico::fin(const std::string& tipo) {
     banestado = Fin;
     nave_->setRotacion(0);
     mensaje.clear();
+    tablaRound_->setMensaje("");
     toque_ = Toque::Ninguno;
     const bool choque = tipo == "normal" || tipo == "choque1" || tipo == "choque2";
     if (choque) {
@@ -532,7 +621,7 @@ void VoltClasico::fin(const std::string& tipo) {
         nave_->offTurbinas();
         quita(mVuelo_);
         SoundManager::finMusic();
-        if (tipo == "choque2" && avanceMetros > 100) ++ivolt;
+        if (FinRonda::cuentaVolt(tipo, avanceMetros)) ++ivolt;
     } else if (tipo == "elevacion") {
         quita(mInclinacion_);
         mensaje = "upsInclinacion";
@@ -552,31 +641,69 @@ void VoltClasico::finAnima() {
     if (gatoFin_) gato_->removeEventListener(engine::Event::COMPLETE, gatoFin_);
     if (naveFin_) nave_->removeEventListener(engine::Event::COMPLETE, naveFin_);
     gatoFin_ = naveFin_ = 0;
-    if (avanceMetros != 0) {
-        const double m = avanceMetros;
-        mensaje = m < 20 ? "frase1" : m < 50 ? "frase2" : m < 100 ? "frase3" : m < 200 ? "frase4" : m < 500 ? "frase5" : "frase6";
-    } else if (mensaje.empty()) {
-        mensaje = grados >= 45 ? "inclinacion" : "fuerza";
-    }
-    std::weak_ptr<VoltClasico> self = std::static_pointer_cast<VoltClasico>(sharedThis());
-    juggler().delayCall(
-        [self] {
-            if (auto j = self.lock()) j->finRound();
-        },
-        kEsperaTablero, this);
+    tablaRound_->setScore(vidas_->score());
+    mensaje = FinRonda::mensajeFin(avanceMetros, mensaje, grados);
+    tablaRound_->setMensaje(Lenguaje::L(mensaje));
+    // The board drops in, stays and leaves; then it calls finRound.
+    tablaRound_->finRound(*this);
 }
 
 void VoltClasico::finRound() {
-    if (vida >= 1 && vida <= 3) scores[std::size_t(vida - 1)] = avanceMetros;
-    if (vida == 1 && ymax >= 6000 && avanceMetros >= 100) logrosNuevos.push_back("espacio");
-    if (disrebote >= 200) logrosNuevos.push_back("vuelopiso");
+    vidas_->setResultado(FinRonda::indiceScore(vida), avanceMetros);
+    FinRonda::logrosLanzamiento(vida, avanceMetros, ymax, disrebote, logrosNuevos);
+    const bool ultimo = FinRonda::terminaJuego(vida);
     ++vida;
-    // The end of the game hands over to the evaluation once it exists; until then a new game starts.
-    if (vida > 3) jugar();
+    if (ultimo) terminaJuego();
     else reset();
 }
 
+void VoltClasico::terminaJuego() {
+    const double s1 = vidas_->score1(), s2 = vidas_->score2(), s3 = vidas_->score3();
+    if (!controlFin_) {
+        // Without the application's save store (benchmarks) there is nothing to record: next game.
+        jugar();
+        return;
+    }
+    // The shop may have come into being since the board was built.
+    tablaResultado_->setEntorno(entornoTabla());
+    tablaResultado_->setTouchable(true);
+    enEvaluacion_ = true;
+    ControlFin::Partida p{.s1 = s1,
+                          .s2 = s2,
+                          .s3 = s3,
+                          .contadores = {.ichiles = ichiles,
+                                         .icactus = icactus,
+                                         .inubes = inubes,
+                                         .ielotes = ielotes,
+                                         .iovni = iovni,
+                                         .itrebol = itrebol,
+                                         .itopgus = itopgus,
+                                         .ilucha = ilucha,
+                                         .ivolt = ivolt},
+                          .blespecial = blespecial,
+                          .logrosNuevos = logrosNuevos};
+    // Writes the counters back, records and pays the achievements, shows their popups, and
+    // hands over to the results board after the last one.
+    controlFin_->terminaJuego(p);
+}
+
+void VoltClasico::logJuego() {
+    if (!EventLog::enabled() || !tablaResultado_ || !controlFin_) return;
+    const auto& r = tablaResultado_->registro();
+    EventLog::log("game_end", {{"stage", r.escenario},
+                               {"scores", LogValue::raw(EventLog::array(std::vector<double>{r.s1, r.s2, r.s3}))},
+                               {"total", r.total},
+                               {"nivel", r.nivel},
+                               {"place", r.place},
+                               {"coins", r.coins},
+                               {"monedas", r.monedas},
+                               {"counters", LogValue::raw(controlFin_->contadoresJson())},
+                               {"measures", LogValue::raw(controlFin_->medidasJson())}});
+}
+
 void VoltClasico::dispose() {
+    if (campo_) campo_->disposeItems();
+    enEvaluacion_ = false;
     VoltEscenario::dispose();
     if (juego == this) juego = nullptr;
 }

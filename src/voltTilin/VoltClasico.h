@@ -1,11 +1,14 @@
 #pragma once
 
 #include "voltTilin/VoltEscenario.h"
+#include "voltEscenario/arte/TablaResultado.h"
 
 #include "engine/events/TouchEvent.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +20,16 @@ class Flecha;
 class ColaCaballo;
 class Caballo;
 class Movil;
+class Campo;
+class ControlFin;
+class LetreroEspecial;
+class LetreroMetros;
+class TablaRound;
+class VidasHolder;
 
 // The round controller of the classic stage: the launch gestures, the kick, the flight with its
-// camera, bounces and wrecks, and the three launches of a game.
+// camera, bounces and wrecks, the road of pickups, and the three launches of a game with the
+// launch board after each, the end-of-game evaluation and the results board.
 class VoltClasico : public VoltEscenario {
 public:
     // The living classic controller (pickups and specials reach the controller through it).
@@ -35,8 +45,8 @@ public:
     void finRound() override;
     void golpeEscenario() override;
     void dispose() override;
-    // Until the pause overlay takes the back key, it toggles the pause of the round.
-    void onBackButton() override;
+    // The pause overlay lies above the game and takes the back key: nothing to do here.
+    void onBackButton() override {}
 
     // Launch states.
     enum Estado : std::int32_t { Apuntando = 0, Fuerza = 1, Vuelo = 2, Especial = 3, Fin = 4, EspecialIntro = 5 };
@@ -67,10 +77,11 @@ public:
     double disrebote = 0;
     std::vector<std::string> logrosNuevos;
     std::int32_t igolpe = 0, ygolpe = 0;
-    // The launch scores of the game in progress, until the score holder keeps them.
-    std::array<double, 3> scores{};
-    // The message key of the launch board ("upsInclinacion" ...), until the board shows it.
+    // The message key of the launch board ("upsInclinacion", "frase3" ...).
     std::string mensaje;
+
+    // Opens the shop from the results board; while empty the board hides its customise button.
+    std::function<void()> abreTienda;
 
     const std::shared_ptr<Nave>& nave() const { return nave_; }
     const std::shared_ptr<Gato>& gato() const { return gato_; }
@@ -81,6 +92,12 @@ public:
     const std::shared_ptr<engine::Sprite>& interfaz() const { return interfaz_; }
     // The kick has been computed and the horse has not struck yet.
     bool enPatada() const { return bpatada_; }
+    Campo* campo() const { return campo_.get(); }
+    const std::shared_ptr<VidasHolder>& vidas() const { return vidas_; }
+    const std::shared_ptr<TablaRound>& tablaRound() const { return tablaRound_; }
+    const std::shared_ptr<TablaResultado>& tablaResultado() const { return tablaResultado_; }
+    // Null when the controller runs without the application's save store (benchmarks).
+    ControlFin* controlFin() const { return controlFin_.get(); }
 
 protected:
     VoltClasico();
@@ -124,6 +141,9 @@ private:
 
     void fin(const std::string& tipo);
     void finAnima();
+    void terminaJuego();
+    void logJuego();
+    TablaResultado::Entorno entornoTabla();
 
     std::shared_ptr<Nave> nave_;
     std::shared_ptr<Gato> gato_;
@@ -135,6 +155,15 @@ private:
     std::shared_ptr<engine::DisplayObject> fondo_;
     std::shared_ptr<Movil> especial_;
     std::vector<engine::DisplayObject*> salientes_;
+    std::unique_ptr<Campo> campo_;
+    std::shared_ptr<LetreroMetros> letrero_;
+    std::shared_ptr<LetreroEspecial> letreroEsp_;
+    std::shared_ptr<VidasHolder> vidas_;
+    std::shared_ptr<TablaRound> tablaRound_;
+    std::shared_ptr<TablaResultado> tablaResultado_;
+    std::unique_ptr<ControlFin> controlFin_;
+    // The game's evaluation has started and its popups take the taps.
+    bool enEvaluacion_ = false;
 
     Manejador mJuggler_, mInclinacion_, mFuerza_, mVuelo_;
     Toque toque_ = Toque::Ninguno;

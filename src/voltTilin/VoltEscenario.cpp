@@ -5,10 +5,11 @@
 #include "voltEscenario/arte/BarraGasolina.h"
 #include "voltEscenario/arte/EscenarioBase.h"
 #include "voltTilin/arte/Arte.h"
+#include "voltTilin/pantallas/Pausa.h"
 
 namespace volt {
 
-bool VoltEscenario::banpausa = false;
+bool& VoltEscenario::banpausa = Pausa::banpausa;
 VoltEscenario* VoltEscenario::actual_ = nullptr;
 std::string VoltEscenario::escenarioArte_ = "clasico";
 

@@ -26,9 +26,9 @@ public:
     static engine::Juggler& juggler();
     static const std::shared_ptr<engine::Juggler>& jugglerPtr();
 
-    // The game is paused: per-frame animations of the round stand still. Until the pause overlay
-    // owns the flag, the controller's back key toggles it.
-    static bool banpausa;
+    // The game is paused: per-frame animations of the round stand still. The pause overlay owns
+    // the flag (Pausa::banpausa); this is the same flag under the name the round's pieces read.
+    static bool& banpausa;
 
     // The living round controller, or null.
     static VoltEscenario* actual() { return actual_; }

@@ -32,7 +32,7 @@ public:
     void setScore1(double v) { setResultado(0, v); }
     void setScore2(double v) { setResultado(1, v); }
     void setScore3(double v) { setResultado(2, v); }
-    // Launch 1 to 3; other numbers are ignored.
+    // The result of launch i + 1 (i from 0 to 2, FinRonda::indiceScore); other numbers are ignored.
     void setResultado(int i, double v);
     // The sum of the three results (the distance sign shows it at each launch).
     double total() const { return scoren_[0] + scoren_[1] + scoren_[2]; }

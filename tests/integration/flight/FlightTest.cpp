@@ -60,6 +60,15 @@ std::string lanzamiento(int grados, int fuerza) {
     return s.str();
 }
 
+// After the third launch: the results board comes in, and its restart button (where it stands
+// on a 1280 x 720 stage) starts the next game at once, so the script goes on with the aim
+// (not with a wait for launch_start, which has already been logged).
+const std::string kNuevoJuego = "wait game_end\nframes 30\ntap 550 567\n";
+std::string trasTablero(const std::string& lanzamiento) {
+    const std::string espera = "wait launch_start\n";
+    return kNuevoJuego + (lanzamiento.starts_with(espera) ? lanzamiento.substr(espera.size()) : lanzamiento);
+}
+
 struct Fila {
     int grados, fuerza;
     const char* tipo;
@@ -108,7 +117,9 @@ TEST(Flight, KickVelocityFollowsAngleAndForce) {
     };
     const K casos[] = {{81, 100, 15.64, 98.77}, {9, 100, 98.77, 15.64}, {-81, 100, 15.64, -98.77}, {-45, 50, 35.36, -35.36}};
     std::string script;
-    for (const K& k : casos) script += lanzamiento(k.grados, k.fuerza);
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        script += i == 3 ? trasTablero(lanzamiento(casos[i].grados, casos[i].fuerza))
+                         : lanzamiento(casos[i].grados, casos[i].fuerza);
     auto c = corre(script);
     ASSERT_EQ(c.status, 0);
     auto kicks = c.de("kick");
@@ -124,7 +135,8 @@ TEST(Flight, KickVelocityFollowsAngleAndForce) {
 
 TEST(Flight, GroundFrictionCarriesOverToTheNextLaunchAndGame) {
     // Each launch that ends sliding leaves 0.9 for the first frame of the next, across games too.
-    std::string script = lanzamiento(0, 100) + lanzamiento(0, 100) + lanzamiento(-18, 80) + lanzamiento(-45, 100);
+    std::string script =
+        lanzamiento(0, 100) + lanzamiento(0, 100) + lanzamiento(-18, 80) + trasTablero(lanzamiento(-45, 100));
     auto c = corre(script);
     ASSERT_EQ(c.status, 0);
     auto inicios = c.de("launch_start");
@@ -148,7 +160,7 @@ TEST(Flight, HoldingTooLongLosesTheLaunchAndItStillCounts) {
     std::string script = "wait launch_start\nframes 2\ndown\nframes 30\nup\n"                  // over-tilt
                          "wait launch_start\nframes 2\ndown\nframes 5\nup\nframes 2\ndown\nframes 30\nup\n" // over-force
                          "wait launch_start\nframes 2\ndown\nup\nframes 40\n"               // released before the first step
-                         "wait launch_start\nframes 2\ndown\nframes 10\nup\nframes 2\ndown\nup\n" // force 0
+                         + trasTablero("wait launch_start\nframes 2\ndown\nframes 10\nup\nframes 2\ndown\nup\n") + // force 0
                          "wait launch_end\nwait launch_start\n";
     auto c = corre(script);
     ASSERT_EQ(c.status, 0);
