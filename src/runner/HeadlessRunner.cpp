@@ -29,10 +29,9 @@ int HeadlessRunner::run(std::string& error) {
     }
     for (const ScriptCommand& c : commands_) {
         if (app_.quitRequested()) return 0;
-        if (c.hasPoint) {
-            lastX_ = c.x;
-            lastY_ = c.y;
-        }
+        // A touch without a position is at the screen centre.
+        lastX_ = c.hasPoint ? c.x : app_.stage().stageWidth() / 2;
+        lastY_ = c.hasPoint ? c.y : app_.stage().stageHeight() / 2;
         switch (c.op) {
         case ScriptCommand::Op::Frames:
             for (long long i = 0; i < c.count; ++i)

@@ -5,9 +5,12 @@ namespace volt {
 std::uint64_t Random::state_ = 0x853C49E6748FEA9BULL;
 
 void Random::seed(std::uint64_t s) {
-    // Scramble the seed so that small seeds give unrelated sequences.
-    state_ = s * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
-    next();
+    // Scramble the seed through the mixer so that neighbouring seeds give unrelated sequences
+    // (seeding the counter directly would make seed n + 1 the sequence of seed n, one draw on).
+    std::uint64_t z = s + 0x632BE59BD9B4E019ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    state_ = z ^ (z >> 31);
 }
 
 std::uint64_t Random::next() {

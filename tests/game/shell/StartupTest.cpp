@@ -1,6 +1,7 @@
 #include "VoltMain.h"
 #include "runner/RunOptions.h"
 #include "runner/Script.h"
+#include "util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -73,5 +74,22 @@ TEST(Script, ParsesCommandsAndNamesTheBadLine) {
         std::string script = std::string("frames 1\n") + text;
         EXPECT_FALSE(Script::parse(script, err)) << text;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    }
+}
+
+TEST(Random, SeedsGiveRepeatableAndUnrelatedSequences) {
+    auto draws = [](std::uint64_t seed) {
+        volt::Random::seed(seed);
+        std::vector<double> v;
+        for (int i = 0; i < 8; ++i) v.push_back(volt::Random::random());
+        return v;
+    };
+    EXPECT_EQ(draws(1), draws(1));
+    // Neighbouring seeds must not be the same sequence shifted by a draw.
+    auto a = draws(1), b = draws(2);
+    for (std::size_t i = 0; i + 1 < a.size(); ++i) EXPECT_NE(a[i + 1], b[i]);
+    for (double x : draws(12345)) {
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
     }
 }

@@ -101,9 +101,9 @@ int nivel(double total) {
 }
 
 TEST_F(Partidas, SeededGameEndsOnTheBoardAndTheSaveKeepsWhatItEarned) {
-    // Seed 1, three launches at 36 degrees: pickups are hit, and the total passes 100 m.
+    // Seed 7, three launches at 36 degrees: pickups are hit, and the total passes 100 m.
     const std::string script = juego(36);
-    auto c1 = corre(script + kReiniciar + "frames 5\n", 1);
+    auto c1 = corre(script + kReiniciar + "frames 5\n", 7);
     ASSERT_EQ(c1.status, 0) << c1.salida;
 
     // The pickups acted on the flights: some hit changed the velocity.
@@ -165,7 +165,7 @@ TEST_F(Partidas, SeededGameEndsOnTheBoardAndTheSaveKeepsWhatItEarned) {
     // A second run on the same save plays the same game: the achievement is not paid again, the
     // balance and the counters go on from the saved ones, and the equal total ranks below the
     // first. The menu button then leaves the game.
-    auto c2 = corre(script + kMenu + "frames 5\n", 1);
+    auto c2 = corre(script + kMenu + "frames 5\n", 7);
     ASSERT_EQ(c2.status, 0) << c2.salida;
     auto finales2 = c2.de("game_end");
     ASSERT_EQ(finales2.size(), 1u);
@@ -187,13 +187,13 @@ TEST_F(Partidas, SeededGameEndsOnTheBoardAndTheSaveKeepsWhatItEarned) {
 TEST_F(Partidas, PopupsHoldTheBoardUntilTapped) {
     // Without taps the evaluation waits on its popup: the game is not recorded yet.
     const std::string tres = lanzamiento(36) + lanzamiento(36) + lanzamiento(36) + "wait launch_end\n";
-    auto sin = corre(tres + "wait achievement\nframes 200\n", 1);
+    auto sin = corre(tres + "wait achievement\nframes 200\n", 7);
     ASSERT_EQ(sin.status, 0) << sin.salida;
     EXPECT_FALSE(sin.de("achievement").empty());
     EXPECT_TRUE(sin.de("game_end").empty());
     // Nor was the achievement lost: it was recorded at the evaluation, so a game over the same
     // save does not earn it again, and its coins are already in the balance.
-    auto otra = corre(juego(36), 1);
+    auto otra = corre(juego(36), 7);
     ASSERT_EQ(otra.status, 0) << otra.salida;
     EXPECT_TRUE(otra.de("achievement").empty());
     auto g = otra.de("game_end");
