@@ -9,7 +9,7 @@ namespace volt {
 
 namespace {
 constexpr float kMargen = 10;
-constexpr float kAltoScore = 36;
+constexpr float kAltoScore = 32;
 constexpr float kAltoFila = 28;
 } // namespace
 
@@ -25,18 +25,20 @@ void VidasHolder::construye() {
     score_->setPosition(kMargen, 4);
     addChild(score_);
     auto icono = VoltEscenario::textura("vidas");
-    // One row per launch, as tall as the icon, the text centred beside it.
-    float alto = kAltoFila;
+    // One row per launch, the icon scaled to the row, the text centred beside it: the three rows
+    // end above the pause button, which stands at y 120.
+    const float alto = kAltoFila;
     for (std::size_t i = 0; i < 3; ++i) {
         iconos_[i] = engine::Image::create(icono);
-        alto = std::max(alto, iconos_[i]->height() + 4);
+        const float h = iconos_[i]->height();
+        if (h > alto - 2) iconos_[i]->setScale((alto - 2) / h);
     }
     for (std::size_t i = 0; i < 3; ++i) {
         const float y = 4 + kAltoScore + float(i) * alto;
         iconos_[i]->setPosition(kMargen, y);
         addChild(iconos_[i]);
         const float ancho = iconos_[i]->width();
-        filas_[i] = engine::TextField::create(160, std::max(alto - 4, kAltoFila), "", "BestFontEvar20", 20);
+        filas_[i] = engine::TextField::create(160, alto, "", "BestFontEvar20", 20);
         filas_[i]->setHAlign(engine::HAlign::Left);
         filas_[i]->setPosition(kMargen + ancho + 6, y);
         addChild(filas_[i]);
