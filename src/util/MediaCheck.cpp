@@ -203,6 +203,29 @@ std::vector<MediaCheck::Need> MediaCheck::catalogueNeeds(std::vector<std::string
     return needs;
 }
 
+void MediaCheck::checkFonts(std::vector<std::string>& problems) const {
+    // Every character the Spanish and English texts use, in each of the three faces.
+    static const char32_t kNeeded[] = {U'á', U'é', U'í', U'ó', U'ú', U'ñ', U'ü', U'Á', U'É', U'Í', U'Ó', U'Ú', U'Ñ',
+                                       U'Ü', U'¡', U'¿', U'.', U',', U':', U';', U'!', U'?', U'"', U'\'', U'(', U')',
+                                       U'-', U'%', U'#', U'/', U'+', U'='};
+    for (const char* face : {"BestFontEvar", "BestFontEvar70", "BestFontEvar20"}) {
+        fs::path file = fs::path(mediaDir_) / (std::string(face) + ".fnt");
+        pugi::xml_document doc;
+        if (!doc.load_file(file.c_str())) {
+            problems.push_back("font " + file.filename().string() + " does not parse");
+            continue;
+        }
+        std::set<unsigned> ids;
+        for (auto c : doc.child("font").child("chars").children("char")) ids.insert(c.attribute("id").as_uint());
+        if (std::string(doc.child("font").child("info").attribute("face").as_string()) != face)
+            problems.push_back("font " + file.filename().string() + " is not named " + face);
+        for (char32_t c = U' '; c <= U'~'; ++c)
+            if (!ids.count(unsigned(c))) problems.push_back(std::string(face) + ": no glyph " + std::to_string(unsigned(c)));
+        for (char32_t c : kNeeded)
+            if (!ids.count(unsigned(c))) problems.push_back(std::string(face) + ": no glyph " + std::to_string(unsigned(c)));
+    }
+}
+
 std::vector<std::string> MediaCheck::run() const {
     std::vector<std::string> problems;
     const fs::path root(mediaDir_);
@@ -260,6 +283,7 @@ std::vector<std::string> MediaCheck::run() const {
     }
     for (const std::string& f : files())
         if (!fs::is_regular_file(root / f)) problems.push_back("missing file " + f);
+    checkFonts(problems);
     auto snd = sounds(mediaDir_);
     if (snd.empty()) problems.push_back("missing file sounds/list.txt");
     for (const std::string& s : snd)

@@ -27,6 +27,8 @@ public:
 private:
     // Adds the pictures the shop catalogues ask for (read from the baked .dat files).
     std::vector<Need> catalogueNeeds(std::vector<std::string>& problems) const;
+    // Each font parses, carries its face name and has every character the texts use.
+    void checkFonts(std::vector<std::string>& problems) const;
 
     std::string mediaDir_;
 };

@@ -35,6 +35,7 @@ TEST(BakedMedia, CheckMediaCommandExitsByResult) {
     fs::copy(fs::path(VOLT_MEDIA_BUILD_DIR), dir, fs::copy_options::recursive);
     std::ofstream(dir / "voltmain.xml") << "<TextureAtlas><SubTexture";
     fs::remove(dir / "sounds" / "int_boton.mp3");
+    std::ofstream(dir / "BestFontEvar20.fnt") << "<font><info face=\"BestFontEvar20\"";
     {
         // Blank out the comun sheet: every texture in it is now empty.
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_RGBA32);
@@ -47,6 +48,8 @@ TEST(BakedMedia, CheckMediaCommandExitsByResult) {
     EXPECT_NE(all.find("atlas voltmain:"), std::string::npos) << all;
     EXPECT_NE(all.find("comun: texture moneda is empty"), std::string::npos) << all;
     EXPECT_NE(all.find("missing sound int_boton.mp3"), std::string::npos) << all;
+    EXPECT_NE(all.find("font BestFontEvar20.fnt does not parse"), std::string::npos) << all;
+    EXPECT_EQ(all.find("BestFontEvar70"), std::string::npos) << all; // the other faces are whole
     EXPECT_EQ(all.find("clasico/clasico:"), std::string::npos) << all; // untouched atlases pass
 
     std::string bad = std::string(VOLT_BINARY) + " --check-media --media " + dir.string() + " > /dev/null";
