@@ -48,3 +48,12 @@ TEST(ShellRun, BadArgumentsAndScriptErrorsExitTwoNamingTheLine) {
     // The frame limit alone ends a run normally.
     EXPECT_EQ(r.run("frames 100000\n", "--max-frames 30"), 0);
 }
+
+TEST(ShellRun, BackKeyDuringLoadingDoesNothingAndTheGameStarts) {
+    HeadlessRun r("loading");
+    // --start puts the loading screen on top right after the menu; the back key there is ignored.
+    ASSERT_EQ(r.run("wait screen\nback\nback\nwait launch_start\nframes 5\n", "--start clasico"), 0) << r.output();
+    auto s = screens(r);
+    EXPECT_EQ(s, (std::vector<std::string>{"menu:shown", "menu:closed", "clasico:shown"}));
+    EXPECT_TRUE(r.matching({"\"screen\"", "\"salir\""}).empty());
+}
