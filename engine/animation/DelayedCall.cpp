@@ -20,8 +20,8 @@ DelayedCall::DelayedCall(Callback call, double delay, const void* target)
 
 void DelayedCall::reset(Callback call, double delay, const void* target)
 {
-    assignCallback(call_, std::move(call));
-    assignCallback(onComplete_, nullptr);
+    callbacks_.assign(call_, std::move(call));
+    callbacks_.assign(onComplete_, nullptr);
     target_ = target;
     totalTime_ = std::isfinite(delay) && delay > 0.0 ? delay : 0.0;
     currentTime_ = 0.0;
@@ -40,7 +40,7 @@ DelayedCall& DelayedCall::setRepeatCount(int count)
 
 DelayedCall& DelayedCall::setOnComplete(Callback callback)
 {
-    assignCallback(onComplete_, std::move(callback));
+    callbacks_.assign(onComplete_, std::move(callback));
     return *this;
 }
 
@@ -51,32 +51,6 @@ DelayedCall& DelayedCall::setGuard(std::weak_ptr<void> guard)
     return *this;
 }
 
-void DelayedCall::assignCallback(Callback& slot, Callback callback)
-{
-    if (&slot == runningSlot_)
-        runningSlotReplaced_ = true;
-    slot = std::move(callback);
-}
-
-// The function runs from a local so that it may reset this call (see Tween::invoke).
-void DelayedCall::invoke(Callback& slot)
-{
-    if (!slot)
-        return;
-    Callback* const outerSlot = runningSlot_;
-    const bool outerReplaced = runningSlotReplaced_;
-    runningSlot_ = &slot;
-    runningSlotReplaced_ = false;
-
-    Callback running = std::move(slot);
-    slot = nullptr;
-    running();
-    if (!runningSlotReplaced_)
-        slot = std::move(running);
-
-    runningSlot_ = outerSlot;
-    runningSlotReplaced_ = outerReplaced;
-}
 
 void DelayedCall::advanceTime(double seconds)
 {
@@ -97,11 +71,11 @@ void DelayedCall::advanceTime(double seconds)
         else if (repeatCount_ > 1)
             --repeatCount_;
 
-        invoke(call_);
+        callbacks_.invoke(call_);
         if (epoch_ != epoch)
             return;
         if (last) {
-            invoke(onComplete_);
+            callbacks_.invoke(onComplete_);
             return;
         }
         // Without a delay a repeating call would never leave this loop; it runs once per advance.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/CallbackRunner.h"
+
 #include "engine/animation/Animatable.h"
 
 #include <cstdint>
@@ -43,8 +45,6 @@ public:
 
 private:
     bool guardExpired() const { return guarded_ && guard_.expired(); }
-    void invoke(Callback& slot);
-    void assignCallback(Callback& slot, Callback callback);
 
     Callback call_;
     Callback onComplete_;
@@ -57,8 +57,7 @@ private:
     bool guarded_ = false;
     std::uint32_t epoch_ = 0; // bumped by reset and removal, see Tween
     // The function running (see Tween::invoke) and whether its slot was assigned meanwhile.
-    Callback* runningSlot_ = nullptr;
-    bool runningSlotReplaced_ = false;
+    CallbackRunner callbacks_;
 };
 
 } // namespace engine

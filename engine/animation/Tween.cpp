@@ -46,10 +46,10 @@ void Tween::reset(const void* target, double duration, Transition transition)
     roundToInt_ = false;
     started_ = false;
     complete_ = false;
-    assignCallback(onStart_, nullptr);
-    assignCallback(onUpdate_, nullptr);
-    assignCallback(onRepeat_, nullptr);
-    assignCallback(onComplete_, nullptr);
+    callbacks_.assign(onStart_, nullptr);
+    callbacks_.assign(onUpdate_, nullptr);
+    callbacks_.assign(onRepeat_, nullptr);
+    callbacks_.assign(onComplete_, nullptr);
     next_ = nullptr;
     guard_.reset();
     guarded_ = false;
@@ -144,25 +144,25 @@ Tween& Tween::setRoundToInt(bool round)
 
 Tween& Tween::setOnStart(Callback callback)
 {
-    assignCallback(onStart_, std::move(callback));
+    callbacks_.assign(onStart_, std::move(callback));
     return *this;
 }
 
 Tween& Tween::setOnUpdate(Callback callback)
 {
-    assignCallback(onUpdate_, std::move(callback));
+    callbacks_.assign(onUpdate_, std::move(callback));
     return *this;
 }
 
 Tween& Tween::setOnRepeat(Callback callback)
 {
-    assignCallback(onRepeat_, std::move(callback));
+    callbacks_.assign(onRepeat_, std::move(callback));
     return *this;
 }
 
 Tween& Tween::setOnComplete(Callback callback)
 {
-    assignCallback(onComplete_, std::move(callback));
+    callbacks_.assign(onComplete_, std::move(callback));
     return *this;
 }
 
@@ -199,34 +199,6 @@ void Tween::finishSilently()
     ++epoch_;
 }
 
-void Tween::assignCallback(Callback& slot, Callback callback)
-{
-    if (&slot == runningSlot_)
-        runningSlotReplaced_ = true;
-    slot = std::move(callback);
-}
-
-// A callback may replace itself, clear itself or reset the whole tween while it runs. It therefore
-// runs from a local (a move, no allocation) and goes back to its slot unless the slot was assigned
-// meanwhile.
-void Tween::invoke(Callback& slot)
-{
-    if (!slot)
-        return;
-    Callback* const outerSlot = runningSlot_;
-    const bool outerReplaced = runningSlotReplaced_;
-    runningSlot_ = &slot;
-    runningSlotReplaced_ = false;
-
-    Callback running = std::move(slot);
-    slot = nullptr;
-    running();
-    if (!runningSlotReplaced_)
-        slot = std::move(running);
-
-    runningSlot_ = outerSlot;
-    runningSlotReplaced_ = outerReplaced;
-}
 
 bool Tween::applyProgress(double ratio)
 {
@@ -306,7 +278,7 @@ void Tween::advanceTime(double seconds)
         if (!started_) {
             started_ = true;
             if (onStart_) {
-                invoke(onStart_);
+                callbacks_.invoke(onStart_);
                 if (takenAway())
                     return;
                 if (guardExpired()) {
@@ -320,7 +292,7 @@ void Tween::advanceTime(double seconds)
         if (!applyProgress(ratio))
             return;
         if (onUpdate_) {
-            invoke(onUpdate_);
+            callbacks_.invoke(onUpdate_);
             if (takenAway())
                 return;
         }
@@ -336,7 +308,7 @@ void Tween::advanceTime(double seconds)
         if (repeatCount_ == 1) {
             complete_ = true;
             if (onComplete_)
-                invoke(onComplete_);
+                callbacks_.invoke(onComplete_);
             return;
         }
         if (repeatCount_ > 1)
@@ -344,7 +316,7 @@ void Tween::advanceTime(double seconds)
         oddCycle_ = !oddCycle_;
         currentTime_ = -repeatDelay_;
         if (onRepeat_) {
-            invoke(onRepeat_);
+            callbacks_.invoke(onRepeat_);
             if (takenAway())
                 return;
         }

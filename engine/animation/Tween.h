@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/CallbackRunner.h"
+
 #include "engine/animation/Animatable.h"
 #include "engine/animation/Transitions.h"
 
@@ -100,8 +102,6 @@ private:
 
     // False when an accessor took the tween away (reset or removal).
     bool applyProgress(double ratio);
-    void invoke(Callback& slot);
-    void assignCallback(Callback& slot, Callback callback);
     bool guardExpired() const;
     void finishSilently();
 
@@ -138,8 +138,7 @@ private:
     std::uint32_t resets_ = 0;
 
     // The callback slot whose function is running (see invoke) and whether it was assigned meanwhile.
-    Callback* runningSlot_ = nullptr;
-    bool runningSlotReplaced_ = false;
+    CallbackRunner callbacks_;
 };
 
 } // namespace engine

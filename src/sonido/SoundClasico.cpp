@@ -42,32 +42,6 @@ std::shared_ptr<engine::SoundChannel> SoundClasico::playItem(std::string_view s)
     return nullptr;
 }
 
-void SoundClasico::playIngame(std::string_view s) {
-    if (s == "rebote") {
-        playFx(ig_rebote);
-    } else if (s == "relincho") {
-        playShared(sonido("ig_relincho"));
-    } else if (s == "patada") {
-        playShared(sonido("ig_patada"));
-    } else if (s == "patadaFuerza") {
-        playShared(sonido("ig_patadaFuerza"));
-    } else if (s == "choque1") {
-        playFx(ig_rebote);
-        playShared(sonido("ig_choque1"));
-    } else if (s == "choque2") {
-        playShared(sonido("ig_choque2"));
-    } else if (s == "gatoFuerza") {
-        playShared(sonido("int_golpe"));
-    } else {
-        playIngameStopable(s);
-    }
-}
-
-void SoundClasico::playIngameStopable(std::string_view s) {
-    if (s == "gato") playShared(sonido("ig_gato"));
-    else if (s == "poder") playShared(sonido("ig_poder"));
-}
-
 void SoundClasico::initEspecial(std::string_view s) { cargaEspecial(s, kEspeciales, std::size(kEspeciales)); }
 
 } // namespace volt

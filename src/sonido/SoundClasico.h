@@ -13,8 +13,6 @@ public:
     static std::shared_ptr<SoundClasico> create();
 
     std::shared_ptr<engine::SoundChannel> playItem(std::string_view s) override;
-    void playIngame(std::string_view s) override;
-    void playIngameStopable(std::string_view s) override;
     void initEspecial(std::string_view s) override;
 
     std::shared_ptr<engine::Sound> i_nube, i_resorte, i_cactus, i_chile, i_manzana;

@@ -281,4 +281,40 @@ void SoundManager::cargaEspecial(std::string_view s, const Especial* tabla, std:
     }
 }
 
+const SoundManager::Ingame& SoundManager::ingame() const {
+    // The classic stage's files; the terror set has its own.
+    static const Ingame clasico{"ig_relincho", nullptr, "ig_gato", "ig_poder"};
+    return clasico;
+}
+
+void SoundManager::playIngame(std::string_view s) {
+    const Ingame& f = ingame();
+    if (s == "rebote") {
+        playFx(ig_rebote);
+    } else if (s == "relincho") {
+        playShared(sonido(f.relincho));
+    } else if (s == "patada") {
+        // With an extra sound the shared channel ends up holding that one.
+        playShared(sonido("ig_patada"));
+        if (f.patadaExtra) playShared(sonido(f.patadaExtra));
+    } else if (s == "patadaFuerza") {
+        playShared(sonido("ig_patadaFuerza"));
+    } else if (s == "choque1") {
+        playFx(ig_rebote);
+        playShared(sonido("ig_choque1"));
+    } else if (s == "choque2") {
+        playShared(sonido("ig_choque2"));
+    } else if (s == "gatoFuerza") {
+        playShared(sonido("int_golpe"));
+    } else {
+        playIngameStopable(s);
+    }
+}
+
+void SoundManager::playIngameStopable(std::string_view s) {
+    const Ingame& f = ingame();
+    if (s == "gato") playShared(sonido(f.gato));
+    else if (s == "poder") playShared(sonido(f.poder));
+}
+
 } // namespace volt

@@ -90,8 +90,10 @@ public:
     // ---- the stage set ----
     // The channel started, or null when nothing played.
     virtual std::shared_ptr<engine::SoundChannel> playItem(std::string_view s) { return nullptr; }
-    virtual void playIngame(std::string_view s) {}
-    virtual void playIngameStopable(std::string_view s) {}
+    // The round's and the vehicle's sounds ("rebote", "relincho", "patada", "choque1" ...); the ids
+    // the stage does not know fall through to the stoppable ones ("gato", "poder").
+    void playIngame(std::string_view s);
+    void playIngameStopable(std::string_view s);
     void stopIngameStopable() { stopShared(); }
     void playTurbina() { playShared(ig_turbina, 0, 2); }
     void stopTurbina() { stopShared(); }
@@ -116,7 +118,17 @@ public:
     std::shared_ptr<engine::Sound> e_intro, e_loop, e_aux1, e_aux2, e_outro;
 
 protected:
+    // The files behind the in-game ids that differ from stage to stage.
+    struct Ingame {
+        const char* relincho;
+        const char* patadaExtra; // played with the kick, after it (null: none)
+        const char* gato;
+        const char* poder;
+    };
+
     SoundManager() = default;
+    // The classic stage's files unless a stage set says otherwise.
+    virtual const Ingame& ingame() const;
     static void stopShared();
     // A sound of this stage set, decoded once and kept while the set lives.
     std::shared_ptr<engine::Sound> sonido(std::string_view name);

@@ -50,32 +50,10 @@ std::shared_ptr<engine::SoundChannel> SoundTerror::playItem(std::string_view s) 
     return nullptr;
 }
 
-void SoundTerror::playIngame(std::string_view s) {
-    if (s == "rebote") {
-        playFx(ig_rebote);
-    } else if (s == "relincho") {
-        playShared(sonido("ig_relincho2"));
-    } else if (s == "patada") {
-        // The kick and the witch's laugh together; the shared channel ends up holding the laugh.
-        playShared(sonido("ig_patada"));
-        playShared(sonido("ig_risabruja"));
-    } else if (s == "patadaFuerza") {
-        playShared(sonido("ig_patadaFuerza"));
-    } else if (s == "choque1") {
-        playFx(ig_rebote);
-        playShared(sonido("ig_choque1"));
-    } else if (s == "choque2") {
-        playShared(sonido("ig_choque2"));
-    } else if (s == "gatoFuerza") {
-        playShared(sonido("int_golpe"));
-    } else {
-        playIngameStopable(s);
-    }
-}
-
-void SoundTerror::playIngameStopable(std::string_view s) {
-    if (s == "gato") playShared(sonido("ig_gato2"));
-    else if (s == "poder") playShared(sonido("ig_poder2"));
+const SoundManager::Ingame& SoundTerror::ingame() const {
+    // The horse's second neigh, the witch's laugh after the kick, and the stage's own jack and charge.
+    static const Ingame terror{"ig_relincho2", "ig_risabruja", "ig_gato2", "ig_poder2"};
+    return terror;
 }
 
 void SoundTerror::initEspecial(std::string_view s) { cargaEspecial(s, kEspeciales, std::size(kEspeciales)); }

@@ -15,8 +15,6 @@ public:
     static std::shared_ptr<SoundTerror> create();
 
     std::shared_ptr<engine::SoundChannel> playItem(std::string_view s) override;
-    void playIngame(std::string_view s) override;
-    void playIngameStopable(std::string_view s) override;
     void initEspecial(std::string_view s) override;
 
     // True when the lightning sound may play (a second has passed on the application clock since the
@@ -27,6 +25,7 @@ public:
 
 protected:
     SoundTerror() = default;
+    const Ingame& ingame() const override;
 
 private:
     double ultimoRayo_ = 0;

@@ -15,11 +15,7 @@ namespace {
 
 using Comparacion = ReglasFin::Comparacion;
 
-struct Familia {
-    const char* nombre;
-    std::int32_t ControlFin::Contadores::*campo;
-    std::span<const double> umbrales;
-};
+using Familia = FamiliaContador<ControlFin::Contadores>;
 
 // The counter families in evaluation order.
 const Familia kFamilias[] = {
@@ -39,9 +35,7 @@ constexpr double kTotalSinEspecial = 600;
 }  // namespace
 
 ControlFin::Contadores ControlFin::Contadores::desde(const LogrosIndex& indice) {
-    Contadores c;
-    for (const auto& f : kFamilias) c.*f.campo = ReglasFin::contador(indice.get(f.nombre));
-    return c;
+    return leeContadores(kFamilias, indice);
 }
 
 ControlFin::ControlFin(DataManager& io) : ControlFin(io, DataLoader::loadLogros("logros")) {}
@@ -65,12 +59,7 @@ void ControlFin::terminaJuego(const Partida& partida) {
     if (auto id = ReglasFin::siguienteNivel("vuelos", "", ReglasFin::kVuelos, peor, Comparacion::AlMenos, desbloqueados))
         gana(*id);
 
-    std::vector<std::string> cruzados;
-    for (const auto& f : kFamilias)
-        ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), p.contadores.*f.campo, cruzados);
-    for (auto& id : cruzados) gana(std::move(id));
-
-    for (const auto& f : kFamilias) io_.logrosIndex.set(f.nombre, p.contadores.*f.campo);
+    cuentaFamilias(kFamilias, p.contadores);
 
     if (p.blespecial && total >= kTotalSinEspecial) partida_.logrosNuevos.push_back("nespecial");
 
@@ -87,15 +76,6 @@ std::string ControlFin::medidasJson() const {
            ",\"logrosNuevos\":" + EventLog::array(partida_.logrosNuevos) + "}";
 }
 
-std::string ControlFin::contadoresJson() const {
-    std::string s = "{";
-    bool primero = true;
-    for (const auto& f : kFamilias) {
-        if (!primero) s += ",";
-        primero = false;
-        s += EventLog::quote(f.nombre) + ":" + EventLog::number(io_.logrosIndex.get(f.nombre));
-    }
-    return s + "}";
-}
+std::string ControlFin::contadoresJson() const { return volt::contadoresJson(kFamilias, io_.logrosIndex); }
 
 }  // namespace volt

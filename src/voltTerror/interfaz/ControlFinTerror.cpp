@@ -15,11 +15,7 @@ namespace {
 
 using Comparacion = ReglasFin::Comparacion;
 
-struct Familia {
-    const char* nombre;
-    std::int32_t ControlFinTerror::Contadores::*campo;
-    std::span<const double> umbrales;
-};
+using Familia = FamiliaContador<ControlFinTerror::Contadores>;
 
 // The counter families in evaluation order.
 const Familia kFamilias[] = {
@@ -37,9 +33,7 @@ const Familia kFamilias[] = {
 }  // namespace
 
 ControlFinTerror::Contadores ControlFinTerror::Contadores::desde(const LogrosIndex& indice) {
-    Contadores c;
-    for (const auto& f : kFamilias) c.*f.campo = ReglasFin::contador(indice.get(f.nombre));
-    return c;
+    return leeContadores(kFamilias, indice);
 }
 
 ControlFinTerror::ControlFinTerror(DataManager& io) : ControlFinTerror(io, DataLoader::loadLogros("logros_terror")) {}
@@ -65,12 +59,7 @@ void ControlFinTerror::terminaJuego(const Partida& partida) {
     siguiente("vuelost", "", ReglasFin::kVuelos, peor, Comparacion::AlMenos);
     siguiente("baba", "", ReglasFin::kBaba, p.idesbaba, Comparacion::AlMenos);
 
-    std::vector<std::string> cruzados;
-    for (const auto& f : kFamilias)
-        ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), p.contadores.*f.campo, cruzados);
-    for (auto& id : cruzados) gana(std::move(id));
-
-    for (const auto& f : kFamilias) io_.logrosIndex.set(f.nombre, p.contadores.*f.campo);
+    cuentaFamilias(kFamilias, p.contadores);
 
     if (p.blespecial) siguiente("nespecialt", "", ReglasFin::kSinEspecialTerror, total, Comparacion::AlMenos);
     siguiente("vuelolt", "", ReglasFin::kVuelosPiso, peorContacto, Comparacion::MayorQue);
@@ -86,15 +75,6 @@ std::string ControlFinTerror::medidasJson() const {
            ",\"denergia\":" + EventLog::number(partida_.denergia) + "}";
 }
 
-std::string ControlFinTerror::contadoresJson() const {
-    std::string s = "{";
-    bool primero = true;
-    for (const auto& f : kFamilias) {
-        if (!primero) s += ",";
-        primero = false;
-        s += EventLog::quote(f.nombre) + ":" + EventLog::number(io_.logrosIndex.get(f.nombre));
-    }
-    return s + "}";
-}
+std::string ControlFinTerror::contadoresJson() const { return volt::contadoresJson(kFamilias, io_.logrosIndex); }
 
 }  // namespace volt

@@ -80,10 +80,7 @@ void Boton::onTouch(engine::TouchEvent& e) {
         break;
     case engine::TouchPhase::Moved:
         if (mIsDown_) {
-            const engine::Rectangle b = getBounds(nullptr);
-            if (t->globalX < b.x - kMargenCancela || t->globalX > b.x + b.width + kMargenCancela ||
-                t->globalY < b.y - kMargenCancela || t->globalY > b.y + b.height + kMargenCancela)
-                suelta();
+            if (fueraDelMargen(*t, getBounds(nullptr))) suelta();
         }
         break;
     case engine::TouchPhase::Ended:

@@ -22,6 +22,11 @@ public:
     static constexpr std::uint32_t kCrema = 0xFFEDC5;
     static constexpr float kEscalaPulsado = 1.1f;
     static constexpr float kMargenCancela = 50;
+    // True once a touch has moved more than kMargenCancela beyond the stage bounds: the press is cancelled.
+    static bool fueraDelMargen(const engine::Touch& t, const engine::Rectangle& bounds) {
+        return t.globalX < bounds.x - kMargenCancela || t.globalX > bounds.right() + kMargenCancela ||
+               t.globalY < bounds.y - kMargenCancela || t.globalY > bounds.bottom() + kMargenCancela;
+    }
 
     // What the action receives: the button's name when it has one, otherwise the touch event.
     struct Disparo {

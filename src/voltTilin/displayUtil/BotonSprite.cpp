@@ -1,5 +1,7 @@
 #include "voltTilin/displayUtil/BotonSprite.h"
 
+#include "voltTilin/displayUtil/Boton.h"
+
 #include "voltTilin/displayUtil/ServiciosUI.h"
 
 namespace volt {
@@ -57,10 +59,7 @@ void BotonSprite::onTouch(engine::TouchEvent& e) {
         break;
     case engine::TouchPhase::Moved:
         if (mIsDown_) {
-            const engine::Rectangle b = getBounds(nullptr);
-            if (t->globalX < b.x - kMargenCancela || t->globalX > b.right() + kMargenCancela ||
-                t->globalY < b.y - kMargenCancela || t->globalY > b.bottom() + kMargenCancela)
-                suelta();
+            if (Boton::fueraDelMargen(*t, getBounds(nullptr))) suelta();
         }
         break;
     case engine::TouchPhase::Ended:

@@ -14,7 +14,6 @@ namespace volt {
 class BotonSprite : public engine::Sprite {
 public:
     static constexpr float kEscalaPulsado = 1.1f;
-    static constexpr float kMargenCancela = 50;
 
     using Accion = std::function<void(engine::TouchEvent& evento, const std::any& args)>;
 

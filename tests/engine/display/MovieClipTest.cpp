@@ -1,4 +1,4 @@
-#include "SoftwareTarget.h"
+#include "../SoftwareTarget.h"
 
 #include "engine/display/MovieClip.h"
 

@@ -1,7 +1,5 @@
 // Scripted headless launches on an empty field, checked from the event log.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
+#include "../HeadlessRun.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,37 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Corrida {
-    int status = -1;
-    std::vector<json> eventos;
-
-    std::vector<json> de(const std::string& nombre) const {
-        std::vector<json> out;
-        for (const auto& e : eventos)
-            if (e.value("event", "") == nombre) out.push_back(e);
-        return out;
-    }
-};
-
 // Runs the game headless on an empty field with the script and returns its event log.
 Corrida corre(const std::string& script, const std::string& size = "1280x720") {
-    static int n = 0;
-    const fs::path dir = fs::temp_directory_path() / ("volt-flight-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::create_directories(dir / "data");
-    { std::ofstream(dir / "script.txt") << script; }
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + VOLT_BINARY +
-                            "' --headless --start clasico --empty-field --seed 1 --max-frames 20000 --size " + size +
-                            " --media '" + VOLT_MEDIA_BUILD_DIR + "' --data-dir '" + (dir / "data").string() +
-                            "' --script '" + (dir / "script.txt").string() + "' --events '" + (dir / "events.txt").string() +
-                            "' > '" + (dir / "out.txt").string() + "' 2>&1";
-    Corrida c;
-    const int raw = std::system(cmd.c_str());
-    c.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / "events.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) c.eventos.push_back(json::parse(line));
-    fs::remove_all(dir);
-    return c;
+    HeadlessRun r("flight");
+    return r.run(script, "--start clasico --empty-field --seed 1 --max-frames 20000 --size " + size);
 }
 
 // The gestures of a launch at an angle and force: one aim step is 9 degrees, one force step 5.

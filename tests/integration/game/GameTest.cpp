@@ -1,9 +1,7 @@
 // Whole seeded classic games through the headless runner, on a field of pickups: the three
 // launches, the evaluation with its popups, the results board and what reaches the save, read
 // back by a second run on the same data folder.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
+#include "../HeadlessRun.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -24,53 +22,14 @@ using nlohmann::json;
 constexpr const char* kReiniciar = "tap 550 567\n";
 constexpr const char* kMenu = "tap 820 567\n";
 
-struct Corrida {
-    int status = -1;
-    std::string salida;
-    std::vector<json> eventos;
-
-    std::vector<json> de(const std::string& nombre) const {
-        std::vector<json> out;
-        for (const auto& e : eventos)
-            if (e.value("event", "") == nombre) out.push_back(e);
-        return out;
-    }
-};
-
 // One data folder shared by the runs of a test, so that a later run reads what an earlier one saved.
 class Partidas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("volt-game-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Corrida corre(const std::string& script, int seed) {
-        { std::ofstream(dir_ / "script.txt") << script; }
-        const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + VOLT_BINARY +
-                                "' --headless --start clasico --seed " + std::to_string(seed) +
-                                " --max-frames 20000 --size 1280x720 --media '" + VOLT_MEDIA_BUILD_DIR +
-                                "' --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                (dir_ / "script.txt").string() + "' --events '" + (dir_ / "events.txt").string() +
-                                "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
-        Corrida c;
-        const int raw = std::system(cmd.c_str());
-        c.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(dir_ / "events.txt");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) c.eventos.push_back(json::parse(line));
-        std::ifstream out(dir_ / "out.txt");
-        std::stringstream ss;
-        ss << out.rdbuf();
-        c.salida = ss.str();
-        return c;
+        return run_.run(script, "--start clasico --seed " + std::to_string(seed) + " --max-frames 20000 --size 1280x720");
     }
 
-    fs::path dir_;
+    HeadlessRun run_{"game"};
 };
 
 // A launch at an angle and full force, aimed and charged at the screen centre.

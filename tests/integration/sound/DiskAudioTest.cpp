@@ -1,4 +1,4 @@
-#include "../shell/RunnerSupport.h"
+#include "../HeadlessRun.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,18 +8,18 @@
 // menu music, the kick, the music of the stage), not silence.
 TEST(DiskAudio, ALaunchProducesSound) {
     HeadlessRun r("disk-audio");
-    std::filesystem::path out = r.dir / "audio.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
+    std::filesystem::path out = r.dir() / "audio.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1); // the runner keeps a driver that is set
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    int status = r.run("wait launch_start\nframes 5\ndown\nframes 10\nup\nframes 3\ndown\nframes 16\nup\n"
+    auto c = r.run("wait launch_start\nframes 5\ndown\nframes 10\nup\nframes 3\ndown\nframes 16\nup\n"
                        "wait launch_end\nframes 24\n",
                        "--start clasico --empty-field --seed 3");
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
-    ASSERT_EQ(status, 0) << r.output();
-    ASSERT_EQ(r.matching({"\"event\":\"kick\""}).size(), 1u);
+    ASSERT_EQ(c.status, 0) << c.salida;
+    ASSERT_EQ(c.de("kick").size(), 1u);
 
     std::ifstream in(out, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
