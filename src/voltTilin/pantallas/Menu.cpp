@@ -38,25 +38,16 @@ Menu::Menu(std::string linkVideo, std::string linkSocial) {
             x = (W - pw * escala_) / 2;
         }
         portadaX_ = x;
-        // Only the part of the cover that lies on the screen is drawn, in pieces of at most
-        // 400 x 400 texture points: the same pixels in the same places, but no single quad large
-        // enough to upset the software renderer's texture mapping (headless screenshots).
+        // Only the part of the cover that lies on the screen is drawn (a 4:3 screen crops its sides).
         const float x0 = std::max(0.0f, -x / escala_), x1 = std::min(pw, (W - x) / escala_);
         const float y0 = 0, y1 = std::min(ph, H / escala_);
-        constexpr float kPieza = 400;
-        for (float py = y0; py < y1; py += kPieza) {
-            for (float px = x0; px < x1; px += kPieza) {
-                const float qx = std::min(px + kPieza, x1), qy = std::min(py + kPieza, y1);
-                auto pieza = engine::Image::create(tex);
-                pieza->setSize(qx - px, qy - py);
-                pieza->setTexCoords(0, px / pw, py / ph);
-                pieza->setTexCoords(1, qx / pw, py / ph);
-                pieza->setTexCoords(2, px / pw, qy / ph);
-                pieza->setTexCoords(3, qx / pw, qy / ph);
-                pieza->setPosition(px - x0, py - y0);
-                portada_->addChild(pieza);
-            }
-        }
+        auto visible = engine::Image::create(tex);
+        visible->setSize(x1 - x0, y1 - y0);
+        visible->setTexCoords(0, x0 / pw, y0 / ph);
+        visible->setTexCoords(1, x1 / pw, y0 / ph);
+        visible->setTexCoords(2, x0 / pw, y1 / ph);
+        visible->setTexCoords(3, x1 / pw, y1 / ph);
+        portada_->addChild(visible);
         portada_->setScale(escala_);
         portada_->setX(x + x0 * escala_);
     }
