@@ -116,7 +116,6 @@ void MainGame::logScreen(const engine::DisplayObjectPtr& screen, const char* wha
 }
 
 void MainGame::onMenu() {
-    escenarios_ = pantallas::crearEscenarios();
     menu_ = pantallas::crearMenu();
     addChild(menu_);
     historial_.clear();
@@ -130,18 +129,6 @@ void MainGame::onMenu() {
     }
 }
 
-void MainGame::pushPantalla(engine::DisplayObjectPtr pantalla) {
-    if (!pantalla) return;
-    if (numChildren() > 0) {
-        auto top = getChildPtrAt(-1);
-        removeChild(top.get());
-        if (top != pantalla) logScreen(top, "closed");
-    }
-    addChild(pantalla);
-    historial_.push_back(pantalla);
-    logScreen(pantalla, "shown");
-}
-
 void MainGame::pushOverlay(engine::DisplayObjectPtr pantalla) {
     if (!pantalla) return;
     addChild(pantalla);
@@ -151,24 +138,10 @@ void MainGame::pushOverlay(engine::DisplayObjectPtr pantalla) {
 
 void MainGame::cambiaPantalla(const std::string& nombre) {
     if (nombre == "jugar") {
-        if (!io_ || io_->getTutorial() || !escenarios_) {
-            // The tutorial game (or, until the stage selection exists, every game) starts at once.
-            onCrearJuego();
-            return;
-        }
-        pushPantalla(escenarios_);
-        pantallas::reset(escenarios_);
-    } else if (nombre == "logros" || nombre == "scores") {
-        auto& slot = nombre == "logros" ? logros_ : scores_;
-        if (!slot) slot = nombre == "logros" ? pantallas::crearLogros() : pantallas::crearScores();
-        if (!slot) return;
-        pantallas::reset(slot);
-        pushPantalla(slot);
-    } else if (nombre == "tienda") {
-        if (!tienda_) tienda_ = pantallas::crearTienda();
-        if (!tienda_) return;
-        pushPantalla(tienda_);
-        pantallas::actualiza(tienda_);
+        // The stage selection, the achievement and high-score screens and the shop are still to
+        // come: until then "jugar" starts a classic game at once (as it does for the tutorial) and
+        // "logros", "scores" and "tienda" show nothing.
+        onCrearJuego();
     } else if (nombre == "salir") {
         pushOverlay(pantallas::crearSalir());
     } else if (nombre == "opciones") {
@@ -210,19 +183,10 @@ void MainGame::onBackButton(int keyCode) {
 
 void MainGame::onCrearJuego() {
     pantallas::stopMusic();
-    for (auto* slot : {&menu_, &escenarios_}) {
-        if (*slot) {
-            (*slot)->removeFromParent();
-            logScreen(*slot, "closed");
-            pantallas::dispose(*slot);
-            slot->reset();
-        }
-    }
-    for (auto* slot : {&logros_, &scores_}) {
-        if (*slot) {
-            pantallas::dispose(*slot);
-            slot->reset();
-        }
+    if (menu_) {
+        menu_->removeFromParent();
+        logScreen(menu_, "closed");
+        menu_.reset();
     }
     Arte::unloadMain();
     cargando_ = Cargando::create();
@@ -233,8 +197,7 @@ void MainGame::onCrearJuego() {
         setFatalError("no round controller for stage " + escenarioActual_);
         return;
     }
-    auto listener = std::make_shared<engine::ListenerId>(0);
-    *listener = pantallas::onceComplete(juego_, [this] { onJuegoCreado(); });
+    pantallas::onceComplete(juego_, [this] { onJuegoCreado(); });
 }
 
 void MainGame::onJuegoCreado() {
@@ -276,11 +239,10 @@ void MainGame::onError(const std::string& mensaje, const std::string& imagen) {
     pushOverlay(pantallas::crearError(mensaje, imagen.empty() ? "error" : imagen));
 }
 
-void MainGame::onCompraEscenario(const std::string& escenario) {
-    pushOverlay(pantallas::crearCompraEscenario(escenario));
-}
-
-void MainGame::onDesbloquea() { pushOverlay(pantallas::crearDesbloquea()); }
+// The buy-stage and stage-unlocked windows belong to the stage selection, which is still to come;
+// until then the terror stage's unlock is recorded in the save and nothing is shown.
+void MainGame::onCompraEscenario(const std::string&) {}
+void MainGame::onDesbloquea() {}
 
 void MainGame::showAd() {
     if (auto ads = engine::AdExtension::instance()) avanzaAnuncios(adcounter_, *ads);

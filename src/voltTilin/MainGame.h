@@ -50,8 +50,6 @@ public:
     void regresaPantalla();
     // Pushes an overlay above the current screen (exit question, options, credits, messages).
     void pushOverlay(engine::DisplayObjectPtr pantalla);
-    // Replaces the top screen with a full screen and pushes it.
-    void pushPantalla(engine::DisplayObjectPtr pantalla);
 
     void onRegresaMenu();
     void onCrearJuego();
@@ -94,7 +92,7 @@ private:
     std::string mediaDir_;
     std::unique_ptr<DataManager> io_;
     std::shared_ptr<VoltEscenario> juego_;
-    engine::DisplayObjectPtr menu_, escenarios_, tienda_, logros_, scores_, cargando_, pausa_;
+    engine::DisplayObjectPtr menu_, cargando_, pausa_;
     std::vector<engine::DisplayObjectPtr> historial_;
     std::string escenarioActual_ = "clasico";
     int adcounter_ = 3;

@@ -23,23 +23,14 @@ const Settings& ajustes() {
 } // namespace
 
 engine::DisplayObjectPtr crearMenu() { return Menu::create(ajustes().linkVideo, ajustes().linkSocial); }
-engine::DisplayObjectPtr crearEscenarios() { return nullptr; }
-engine::DisplayObjectPtr crearLogros() { return nullptr; }
-engine::DisplayObjectPtr crearScores() { return nullptr; }
-engine::DisplayObjectPtr crearTienda() { return nullptr; }
 engine::DisplayObjectPtr crearSalir() { return Salir::create(); }
 engine::DisplayObjectPtr crearOpciones() { return Opciones::create(); }
 engine::DisplayObjectPtr crearCreditos() { return Creditos::create(ajustes().creditLine); }
 engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen) {
     return ErrorPantalla::create(mensaje, imagen);
 }
-engine::DisplayObjectPtr crearCompraEscenario(const std::string&) { return nullptr; }
-engine::DisplayObjectPtr crearDesbloquea() { return nullptr; }
 engine::DisplayObjectPtr crearPausa() { return Pausa::create(); }
 
-void reset(const engine::DisplayObjectPtr&) {}
-void actualiza(const engine::DisplayObjectPtr&) {}
-void dispose(const engine::DisplayObjectPtr&) {}
 
 std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario) {
     if (escenario == "clasico") {

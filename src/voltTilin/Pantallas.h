@@ -19,22 +19,11 @@ class VoltEscenario;
 namespace pantallas {
 
 engine::DisplayObjectPtr crearMenu();
-engine::DisplayObjectPtr crearEscenarios();
-engine::DisplayObjectPtr crearLogros();
-engine::DisplayObjectPtr crearScores();
-engine::DisplayObjectPtr crearTienda();
 engine::DisplayObjectPtr crearSalir();
 engine::DisplayObjectPtr crearOpciones();
 engine::DisplayObjectPtr crearCreditos();
 engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen);
-engine::DisplayObjectPtr crearCompraEscenario(const std::string& escenario);
-engine::DisplayObjectPtr crearDesbloquea();
 engine::DisplayObjectPtr crearPausa();
-
-// Screen operations that exist on some screens only.
-void reset(const engine::DisplayObjectPtr& pantalla);
-void actualiza(const engine::DisplayObjectPtr& pantalla);
-void dispose(const engine::DisplayObjectPtr& pantalla);
 
 // The round controller of a stage, its lifecycle and its "complete" event.
 std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario);
