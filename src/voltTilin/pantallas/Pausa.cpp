@@ -18,14 +18,6 @@ namespace {
 
 constexpr float kOpacidadFranja = 0.5f, kOpacidadResto = 0.25f;
 
-// The round controller used to keep a pause flag of its own. While it still declares one, that
-// copy follows ours, so the controller and the pieces that read it see the same pause; once it
-// is gone this does nothing.
-template <class C>
-void sigueBandera(bool pausado) {
-    if constexpr (requires { C::banpausa = pausado; }) C::banpausa = pausado;
-}
-
 } // namespace
 
 std::shared_ptr<Pausa> Pausa::create(Enlaces enlaces) { return std::make_shared<Pausa>(std::move(enlaces)); }
@@ -96,7 +88,6 @@ void Pausa::muestra(bool pausado) {
 
 void Pausa::onPausa(engine::TouchEvent*) {
     banpausa = !banpausa;
-    sigueBandera<VoltEscenario>(banpausa);
     muestra(banpausa);
     if (auto* j = juego()) j->onPausa();
 }
