@@ -6,8 +6,8 @@
 
 namespace atlaspack {
 
-// Writes a whole file through a temporary sibling that is flushed and renamed over the target,
-// so a reader never sees a half-written file. Creates missing parent folders.
+// The engine's atomic write (temporary sibling, flush, rename) for the tools' text and PNG bytes,
+// creating missing parent folders first.
 class AtomicFile {
  public:
   static bool write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
