@@ -67,8 +67,8 @@ void Image::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha
         float sx = f->width != 0 ? w_ / f->width : 1, sy = f->height != 0 ? h_ / f->height : 1;
         rect = {-f->x * sx, -f->y * sy, texture_->nativeWidth() * sx, texture_->nativeHeight() * sy};
     }
-    // Cropped texture coordinates shrink the geometry with them so the picture is cut, not squeezed,
-    // when the caller also scales the image; the geometry always spans the full rect here.
+    // The geometry spans the whole rect; a caller that crops the texture coordinates scales the
+    // image by the same fraction, so the picture is cut, not squeezed.
     SDL_Vertex v[4];
     fillVertices(v, toOutput, alpha, rect);
     for (int i = 0; i < 4; ++i) {

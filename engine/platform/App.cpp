@@ -117,17 +117,20 @@ void App::step() {
     if (!config_.headless && active_) render();
 }
 
-void App::render() {
-    renderer_->beginFrame(stage_->color(), viewMatrix());
-    stage_->render(*renderer_, viewMatrix(), 1.0f);
+void App::drawStage() {
+    const Matrix view = viewMatrix();
+    renderer_->beginFrame(stage_->color(), view);
+    stage_->render(*renderer_, view, 1.0f);
     renderer_->endFrame();
+}
+
+void App::render() {
+    drawStage();
     if (window_) SDL_RenderPresent(sdlRenderer_);
 }
 
 bool App::screenshot(const std::string& path, std::string* error) {
-    renderer_->beginFrame(stage_->color(), viewMatrix());
-    stage_->render(*renderer_, viewMatrix(), 1.0f);
-    renderer_->endFrame();
+    drawStage();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {
         if (error) *error = SDL_GetError();

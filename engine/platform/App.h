@@ -91,6 +91,8 @@ public:
     Matrix viewMatrix() const;
 
 private:
+    // Draws the stage into the output (no present).
+    void drawStage();
     void pollEvents();
     void handleMouse(TouchPhase phase, int x, int y);
     void dispatchTouch(int id, TouchPhase phase, float x, float y);
