@@ -91,7 +91,6 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
     onProgress_ = std::move(onProgress);
     processing_ = std::move(queue_);
     queue_.clear();
-    processed_ = 0;
     std::weak_ptr<bool> alive = alive_;
     MainThreadQueue::instance().post([this, alive] {
         if (auto a = alive.lock(); a && *a) step(a);
@@ -113,7 +112,6 @@ void AssetManager::step(std::shared_ptr<bool> alive) {
     }
     for (std::size_t i = 0; i < total; ++i) {
         loadItem(items[i]);
-        processed_ = i + 1;
         if (i + 1 == total) {
             loading_ = false;
             onProgress_ = nullptr;

@@ -70,7 +70,6 @@ private:
     float scaleFactor_;
     std::vector<Item> queue_;
     std::vector<Item> processing_;
-    std::size_t processed_ = 0;
     bool loading_ = false;
     std::function<void(double)> onProgress_;
     std::function<void(const std::string&)> onError_;
