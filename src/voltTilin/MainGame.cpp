@@ -14,6 +14,7 @@
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/arte/Cargando.h"
 #include "voltTilin/Pantallas.h"
+#include "voltTilin/RegistroPantallas.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <algorithm>
@@ -138,16 +139,10 @@ void MainGame::pushOverlay(engine::DisplayObjectPtr pantalla) {
 
 void MainGame::cambiaPantalla(const std::string& nombre) {
     if (nombre == "jugar") {
-        // The stage selection, the achievement and high-score screens and the shop are still to
-        // come: until then "jugar" starts a classic game at once (as it does for the tutorial) and
-        // "logros", "scores" and "tienda" show nothing.
-        onCrearJuego();
-    } else if (nombre == "salir") {
-        pushOverlay(pantallas::crearSalir());
-    } else if (nombre == "opciones") {
-        pushOverlay(pantallas::crearOpciones());
-    } else if (nombre == "creditos") {
-        pushOverlay(pantallas::crearCreditos());
+        // The tutorial game starts at once while it is due; otherwise the stage selection.
+        const bool tutorial = io_ && io_->getTutorial();
+        if (tutorial || !RegistroPantallas::busca("escenarios")) onCrearJuego();
+        else muestraPantalla("escenarios");
     } else if (nombre == "jugartienda") {
         if (!juego_) {
             onCrearJuego();
@@ -155,7 +150,28 @@ void MainGame::cambiaPantalla(const std::string& nombre) {
         }
         while (!historial_.empty() && historial_.back() != juego_) regresaPantalla();
         pantallas::jugarTienda(juego_);
+    } else {
+        muestraPantalla(nombre);
     }
+}
+
+void MainGame::muestraPantalla(const std::string& nombre) {
+    const EntradaPantalla* e = RegistroPantallas::busca(nombre);
+    if (!e || !e->crea) return;
+    if (e->tipo == EntradaPantalla::Tipo::Encima) {
+        auto p = e->crea();
+        if (p && e->alMostrar) e->alMostrar(*p);
+        pushOverlay(std::move(p));
+        return;
+    }
+    auto& guardada = completas_[nombre];
+    if (!guardada) guardada = e->crea();
+    if (!guardada) return;
+    if (!historial_.empty() && historial_.back() != guardada) historial_.back()->removeFromParent();
+    if (e->alMostrar) e->alMostrar(*guardada);
+    addChild(guardada);
+    historial_.push_back(guardada);
+    logScreen(guardada, "shown");
 }
 
 void MainGame::showTop() {
@@ -189,6 +205,10 @@ void MainGame::onCrearJuego() {
         menu_.reset();
     }
     Arte::unloadMain();
+    for (auto it = completas_.begin(); it != completas_.end();) {
+        const EntradaPantalla* e = RegistroPantallas::busca(it->first);
+        it = (!e || e->hastaJuego) ? completas_.erase(it) : std::next(it);
+    }
     cargando_ = Cargando::create();
     addChild(cargando_);
     pantallas::loadEscenarioSonido(escenarioActual_);

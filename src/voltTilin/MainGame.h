@@ -5,6 +5,7 @@
 #include "voltTilin/pantallas/PantallaBase.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ public:
 
 private:
     void onMenu();
+    // Shows a registered screen (RegistroPantallas): above the current one, or in its place.
+    void muestraPantalla(const std::string& nombre);
     void onActiva();
     void onDesactiva();
     void logScreen(const engine::DisplayObjectPtr& screen, const char* what);
@@ -94,6 +97,8 @@ private:
     std::shared_ptr<VoltEscenario> juego_;
     engine::DisplayObjectPtr menu_, cargando_, pausa_;
     std::vector<engine::DisplayObjectPtr> historial_;
+    // Full screens kept between showings, by name.
+    std::map<std::string, engine::DisplayObjectPtr> completas_;
     std::string escenarioActual_ = "clasico";
     int adcounter_ = 3;
     Opciones opciones_;

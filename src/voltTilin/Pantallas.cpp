@@ -6,12 +6,9 @@
 #include "engine/platform/Storage.h"
 #include "sonido/SoundManager.h"
 #include "voltTilin/MainGame.h"
-#include "voltTilin/pantallas/Creditos.h"
 #include "voltTilin/pantallas/ErrorPantalla.h"
 #include "voltTilin/pantallas/Menu.h"
-#include "voltTilin/pantallas/Opciones.h"
 #include "voltTilin/pantallas/Pausa.h"
-#include "voltTilin/pantallas/Salir.h"
 
 namespace volt::pantallas {
 
@@ -23,9 +20,6 @@ const Settings& ajustes() {
 } // namespace
 
 engine::DisplayObjectPtr crearMenu() { return Menu::create(ajustes().linkVideo, ajustes().linkSocial); }
-engine::DisplayObjectPtr crearSalir() { return Salir::create(); }
-engine::DisplayObjectPtr crearOpciones() { return Opciones::create(); }
-engine::DisplayObjectPtr crearCreditos() { return Creditos::create(ajustes().creditLine); }
 engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen) {
     return ErrorPantalla::create(mensaje, imagen);
 }

@@ -19,9 +19,6 @@ class VoltEscenario;
 namespace pantallas {
 
 engine::DisplayObjectPtr crearMenu();
-engine::DisplayObjectPtr crearSalir();
-engine::DisplayObjectPtr crearOpciones();
-engine::DisplayObjectPtr crearCreditos();
 engine::DisplayObjectPtr crearError(const std::string& mensaje, const std::string& imagen);
 engine::DisplayObjectPtr crearPausa();
 

@@ -1,5 +1,8 @@
 #include "voltTilin/pantallas/Creditos.h"
 
+#include "voltTilin/MainGame.h"
+#include "voltTilin/RegistroPantallas.h"
+
 #include "VoltMain.h"
 #include "util/Lenguaje.h"
 #include "voltTilin/displayUtil/Background.h"
@@ -10,6 +13,10 @@
 #include <algorithm>
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra("creditos", {.crea = [] {
+    return Creditos::create(MainGame::main ? MainGame::main->settings().creditLine : std::string());
+}});
 
 namespace {
 constexpr float kYBloque = 125;

@@ -1,5 +1,7 @@
 #include "voltTilin/pantallas/Opciones.h"
 
+#include "voltTilin/RegistroPantallas.h"
+
 #include "VoltMain.h"
 #include "util/Lenguaje.h"
 #include "voltTilin/arte/Arte.h"
@@ -9,6 +11,8 @@
 #include "voltTilin/displayUtil/ServiciosUI.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra("opciones", {.crea = [] { return Opciones::create(); }});
 
 namespace {
 constexpr std::uint32_t kOcre = 0x996E03;

@@ -1,5 +1,7 @@
 #include "voltTilin/pantallas/Salir.h"
 
+#include "voltTilin/RegistroPantallas.h"
+
 #include "VoltMain.h"
 #include "engine/display/Quad.h"
 #include "util/Lenguaje.h"
@@ -9,6 +11,8 @@
 #include "voltTilin/displayUtil/Ventana.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra("salir", {.crea = [] { return Salir::create(); }});
 
 namespace {
 constexpr float kAnchoPanel = 350, kAltoPanel = 225;
