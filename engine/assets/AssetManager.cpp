@@ -1,8 +1,7 @@
 #include "engine/assets/AssetManager.h"
 
+#include "engine/assets/PngDecode.h"
 #include "engine/platform/MainThreadQueue.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,9 +57,10 @@ void AssetManager::loadItem(const Item& item) {
     std::shared_ptr<Texture> sheet;
     if (!item.picturePath.empty()) {
         std::string err;
-        sheet = Texture::fromFile(item.picturePath, scaleFactor_, &err);
+        SurfacePtr pixels = PngDecode::decodeFile(item.picturePath, Texture::maxSide(), &err);
+        if (pixels) sheet = Texture::fromSurface(pixels.get(), scaleFactor_, &err);
         if (!sheet) {
-            reportError(err);
+            reportError(pixels ? item.picturePath + ": " + err : err);
             return;
         }
         textures_[item.name] = sheet;

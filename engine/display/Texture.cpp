@@ -2,7 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
+#include "engine/assets/PngDecode.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -42,14 +44,21 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale,
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        if (error) *error = "cannot read picture " + path + ": " + IMG_GetError();
-        return nullptr;
+    SurfacePtr s = PngDecode::decodeFile(path, maxSide(), error);
+    if (!s) return nullptr;
+    return fromSurface(s.get(), scale, error);
+}
+
+int Texture::maxSide() {
+    int side = PngDecode::kMaxSide;
+    Renderer* r = Renderer::current();
+    SDL_RendererInfo info;
+    if (r && r->sdl() && SDL_GetRendererInfo(r->sdl(), &info) == 0) {
+        // Zero means the renderer names no limit of its own.
+        if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+        if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
     }
-    auto t = fromSurface(s, scale, error);
-    SDL_FreeSurface(s);
-    return t;
+    return side;
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,

@@ -38,8 +38,10 @@ class Texture {
 public:
     // A texture of a whole surface; the surface stays owned by the caller. Needs a current Renderer.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale, std::string* error = nullptr);
-    // Loads a PNG (or any format SDL_image reads).
+    // Loads a PNG (nothing else: see PngDecode), no larger than maxSide().
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale, std::string* error = nullptr);
+    // The largest side in pixels a picture may have to become a texture of the current renderer.
+    static int maxSide();
     // A region of another texture, in points of that texture; `frame` (x, y usually <= 0) places the
     // region on its untrimmed canvas.
     static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,

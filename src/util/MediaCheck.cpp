@@ -1,9 +1,9 @@
 #include "util/MediaCheck.h"
 
+#include "engine/assets/PngDecode.h"
 #include "engine/platform/Amf3.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -246,9 +246,8 @@ std::vector<std::string> MediaCheck::run() const {
                 problems.push_back("atlas " + base + ": " + error);
                 continue;
             }
-            SDL_Surface* raw = IMG_Load(png.c_str());
-            SDL_Surface* sheet = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-            if (raw) SDL_FreeSurface(raw);
+            engine::SurfacePtr raw = engine::PngDecode::decodeFile(png.string());
+            SDL_Surface* sheet = raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
             if (!sheet) {
                 problems.push_back("atlas " + base + ": cannot read " + png.string());
                 continue;
