@@ -1,0 +1,98 @@
+#include "voltTilin/pantallas/Logros.h"
+
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "voltEscenario/FinRonda.h"
+#include "voltTilin/displayUtil/Background.h"
+#include "voltTilin/displayUtil/BarraTitulo.h"
+#include "voltTilin/displayUtil/Logro.h"
+#include "voltTilin/displayUtil/ScrollUtil.h"
+#include "voltTilin/displayUtil/SelectorEscenario.h"
+#include "voltTilin/displayUtil/ServiciosUI.h"
+
+#include <algorithm>
+
+namespace volt {
+
+namespace {
+constexpr float kHueco = 10; // title bar to buttons, buttons to the first row
+} // namespace
+
+std::shared_ptr<Logros> Logros::create(DataManager& io) { return std::make_shared<Logros>(io); }
+
+Logros::Logros(DataManager& io) : io_(io) {
+    setName("logros");
+    addChild(Background::create());
+    holder_ = engine::Sprite::create();
+    addChild(holder_);
+    // The bar stays above the list, which scrolls beneath it.
+    barra_ = BarraTitulo::create("", [this] { onBackButton(); });
+    addChild(barra_);
+
+    area_ = engine::Quad::create(1, 1, 0);
+    area_->setAlpha(0);
+    holder_->addChild(area_);
+    selector_ = SelectorEscenario::create([this](const std::string& e) { muestra(e); });
+    selector_->setY(barra_->height() + kHueco);
+    holder_->addChild(selector_);
+    yInicial_ = selector_->y() + selector_->height() + kHueco;
+    muestra("clasico");
+}
+
+void Logros::muestra(const std::string& escenario) {
+    escenario_ = escenario == "terror" ? "terror" : "clasico";
+    for (auto& f : filas_) f->removeFromParent();
+    filas_.clear();
+    barra_->setTitulo(tituloDeEscenario("ltitulo", escenario_));
+    for (const Logro& r : DataLoader::loadLogros(escenario_ == "terror" ? "logros_terror" : "logros"))
+        filas_.push_back(displayUtil::Logro::create(r.id, r.titulo, r.texto, FinRonda::numero(r.monedas), r.consecutivo));
+    actualizaLogros();
+    coloca();
+    reset();
+}
+
+void Logros::actualizaLogros() {
+    const auto& desbloqueados = io_.getLogrosDesbloqueados();
+    for (auto& f : filas_) {
+        if (std::find(desbloqueados.begin(), desbloqueados.end(), f->id) != desbloqueados.end()) {
+            f->done();
+        } else if (f->id.size() > 1 && f->id[0] == 'i') {
+            // A counter achievement is its counter's key and one digit: "ichiles3" shows ichiles.
+            f->actualizaTotal(FinRonda::numero(io_.logrosIndex.get(std::string_view(f->id).substr(0, f->id.size() - 1))));
+        }
+    }
+}
+
+void Logros::coloca() {
+    float y = yInicial_, fondo = yInicial_;
+    float ancho = 0;
+    for (std::size_t i = 0; i < filas_.size(); ++i) {
+        auto& f = filas_[i];
+        // A later level of a chain waits until the record before it shows the achieved mark.
+        const bool visible = f->consecutivo <= 1 || (i > 0 && filas_[i - 1]->isDone());
+        if (!visible) continue;
+        f->setPosition(kMargen, y);
+        holder_->addChild(f);
+        fondo = y + f->height();
+        ancho = std::max(ancho, f->ancho());
+        y += kSeparacion;
+    }
+    area_->setSize(ancho, fondo);
+    area_->setX(kMargen);
+}
+
+std::vector<std::shared_ptr<displayUtil::Logro>> Logros::colocadas() const {
+    std::vector<std::shared_ptr<displayUtil::Logro>> r;
+    for (const auto& f : filas_)
+        if (f->parent() == holder_.get()) r.push_back(f);
+    return r;
+}
+
+void Logros::reset() {
+    holder_->setY(0);
+    ScrollUtil::addScroll(holder_);
+}
+
+void Logros::onBackButton() { ServiciosUI::regresaPantalla(); }
+
+} // namespace volt
