@@ -1,5 +1,8 @@
 #include "voltTilin/pantallas/Logros.h"
 
+#include "voltTilin/MainGame.h"
+#include "voltTilin/RegistroPantallas.h"
+
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "voltEscenario/FinRonda.h"
@@ -13,6 +16,14 @@
 #include <algorithm>
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra(
+    "logros", {.tipo = EntradaPantalla::Tipo::Completa,
+                .crea = []() -> engine::DisplayObjectPtr {
+                    DataManager* io = MainGame::main ? MainGame::main->io() : nullptr;
+                    return io ? Logros::create(*io) : nullptr;
+                },
+                .alMostrar = [](engine::DisplayObject& p) { static_cast<Logros&>(p).reset(); }});
 
 namespace {
 constexpr float kHueco = 10; // title bar to buttons, buttons to the first row

@@ -1,5 +1,8 @@
 #include "voltTilin/pantallas/Scores.h"
 
+#include "voltTilin/MainGame.h"
+#include "voltTilin/RegistroPantallas.h"
+
 #include "VoltMain.h"
 #include "data/DataManager.h"
 #include "voltEscenario/FinRonda.h"
@@ -11,6 +14,14 @@
 #include "voltTilin/displayUtil/ServiciosUI.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra(
+    "scores", {.tipo = EntradaPantalla::Tipo::Completa,
+                .crea = []() -> engine::DisplayObjectPtr {
+                    DataManager* io = MainGame::main ? MainGame::main->io() : nullptr;
+                    return io ? Scores::create(*io) : nullptr;
+                },
+                .alMostrar = [](engine::DisplayObject& p) { static_cast<Scores&>(p).reset(); }});
 
 namespace {
 constexpr float kHueco = 10;  // title bar to buttons, buttons to the first row
