@@ -43,7 +43,7 @@ void EmisorParticulas::paso() {
             removeChildAt(i);
             continue;
         }
-        p->setPosition(float(p->x() + p->dx), float(p->y() + p->dy));
+        p->mueve();
         ++i;
     }
     if (numChildren() == 0) termina();

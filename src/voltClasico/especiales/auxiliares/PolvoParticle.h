@@ -1,0 +1,25 @@
+#pragma once
+
+#include "voltClasico/especiales/auxiliares/AirParticle.h"
+
+namespace volt {
+
+// A dust puff: drifts back (left for a positive dx) and up, grows by 0.2 and fades by 1 / `loopr`
+// each frame, so one cycle takes it from alpha 1 to 0 and from scale 1 to 1 + 0.2 `loopr`; then it
+// starts over at the origin. Turns about its centre.
+class PolvoParticle : public AirParticle {
+public:
+    // As AirParticle; with `randominit` the puff is put in the state of its random phase.
+    static std::shared_ptr<PolvoParticle> create(std::shared_ptr<engine::Texture> textura, double minx, double vx,
+                                                 double miny, double vy, double minrot, double vrot,
+                                                 int repeticiones, bool randominit);
+    void advance();
+
+    double da = 0;
+
+protected:
+    PolvoParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double miny, double vy,
+                  double minrot, double vrot, int repeticiones);
+};
+
+} // namespace volt
