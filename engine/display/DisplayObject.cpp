@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObject.h"
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/EnterFrameRegistry.h"
 #include "engine/display/Stage.h"
 
 #include <cmath>
@@ -8,7 +9,19 @@
 
 namespace engine {
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (inEnterFrameRegistry_) EnterFrameRegistry::remove(this);
+}
+
+void DisplayObject::listeningChanged(EventType::Id type, bool listening) {
+    static const EventType::Id enterFrame = EventType::of(Event::ENTER_FRAME);
+    if (type != enterFrame || listening == inEnterFrameRegistry_) return;
+    inEnterFrameRegistry_ = listening;
+    if (listening)
+        EnterFrameRegistry::add(this);
+    else
+        EnterFrameRegistry::remove(this);
+}
 
 void DisplayObject::setRotation(float r) {
     constexpr float kPi = 3.14159265358979f;

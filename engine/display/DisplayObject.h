@@ -92,6 +92,8 @@ public:
 
 protected:
     DisplayObject() = default;
+    // Keeps the object in the enter-frame registry while it listens for enter-frame.
+    void listeningChanged(EventType::Id type, bool listening) override;
 
 private:
     friend class DisplayObjectContainer;
@@ -104,6 +106,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     mutable Matrix matrix_;
     mutable bool dirty_ = true;
+    bool inEnterFrameRegistry_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -1,5 +1,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 
+#include "engine/display/EnterFrameRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->parent_ = nullptr;
+    if (!children_.empty()) EnterFrameRegistry::touch();
 }
 
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
@@ -26,6 +28,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    EnterFrameRegistry::touch();
 
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -61,6 +64,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        EnterFrameRegistry::touch();
     }
     return child;
 }
@@ -100,16 +104,19 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     DisplayObjectPtr keep = children_[old];
     children_.erase(children_.begin() + old);
     children_.insert(children_.begin() + index, keep);
+    EnterFrameRegistry::touch();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int i = getChildIndex(a), j = getChildIndex(b);
     if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+    EnterFrameRegistry::touch();
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
     std::stable_sort(children_.begin(), children_.end(),
                      [&](const DisplayObjectPtr& x, const DisplayObjectPtr& y) { return less(*x, *y); });
+    EnterFrameRegistry::touch();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {
@@ -160,12 +167,12 @@ void DisplayObjectContainer::renderChildren(Renderer& renderer, const Matrix& to
     }
 }
 
-void DisplayObjectContainer::collectDescendants(std::vector<DisplayObjectPtr>& out, std::string_view type) {
-    if (type.empty() || hasEventListener(type)) out.push_back(sharedThis());
+void DisplayObjectContainer::collectDescendants(std::vector<DisplayObjectPtr>& out, EventType::Id type) {
+    if (hasEventListener(type)) out.push_back(sharedThis());
     for (auto& c : children_) {
         if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get()))
             cc->collectDescendants(out, type);
-        else if (type.empty() || c->hasEventListener(type))
+        else if (c->hasEventListener(type))
             out.push_back(c);
     }
 }
@@ -177,7 +184,7 @@ void DisplayObjectContainer::broadcastEvent(Event& event) {
     if (pool.size() <= depth) pool.resize(depth + 1);
     std::vector<DisplayObjectPtr>& recipients = pool[depth];
     recipients.clear();
-    collectDescendants(recipients, event.type());
+    collectDescendants(recipients, event.typeId());
     ++depth;
     // Index access: a nested broadcast may grow the pool and move the outer vectors.
     std::size_t myDepth = depth - 1;

@@ -45,7 +45,7 @@ protected:
     void renderChildren(Renderer& renderer, const Matrix& toOutput, float alpha);
 
 private:
-    void collectDescendants(std::vector<DisplayObjectPtr>& out, std::string_view withListenerFor);
+    void collectDescendants(std::vector<DisplayObjectPtr>& out, EventType::Id withListenerFor);
     friend class Stage;
 
     std::vector<DisplayObjectPtr> children_;

@@ -1,10 +1,32 @@
 #include "engine/display/Stage.h"
 
+#include "engine/display/EnterFrameRegistry.h"
+
 namespace engine {
 
 void Stage::advanceTime(double passedTime) {
+    // A listener that advances the stage again from inside a delivery is not followed.
+    if (inDelivery_) return;
     enterFrame_.setPassedTime(passedTime);
-    broadcastEvent(enterFrame_);
+    if (orderVersion_ != EnterFrameRegistry::version()) {
+        EnterFrameRegistry::collect(this, order_);
+        orderVersion_ = EnterFrameRegistry::version();
+    }
+    if (order_.empty()) return;
+    // Owned copies: a listener may release any of the others.
+    inDelivery_ = true;
+    delivering_.clear();
+    for (DisplayObject* o : order_) {
+        DisplayObjectPtr sp = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
+        // Not owned by a shared_ptr (a member or stack object): a non-owning alias.
+        if (!sp) sp = DisplayObjectPtr(DisplayObjectPtr(), o);
+        delivering_.push_back(std::move(sp));
+    }
+    const EventType::Id type = enterFrame_.typeId();
+    for (const DisplayObjectPtr& o : delivering_)
+        if (o->hasEventListener(type) && o->root() == this) o->dispatchEvent(enterFrame_);
+    delivering_.clear();
+    inDelivery_ = false;
 }
 
 DisplayObject* Stage::hitTest(Point local) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +23,10 @@ public:
     std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t c) { color_ = c; }
 
-    // Sends the enter-frame event to every object on the stage that listens for it.
+    // Sends the enter-frame event to every object on the stage that listens for it, in display
+    // order. The recipients are fixed when the delivery starts: an object that starts listening or
+    // is added meanwhile hears the next frame's event; one that stops listening or leaves the stage
+    // before its turn does not hear this one.
     void advanceTime(double passedTime);
 
     DisplayObject* hitTest(Point local) override;
@@ -34,6 +38,11 @@ private:
     float width_, height_;
     std::uint32_t color_;
     EnterFrameEvent enterFrame_{0};
+    // The listeners in display order as of orderVersion_, and the ones of the running delivery.
+    std::vector<DisplayObject*> order_;
+    std::uint64_t orderVersion_ = ~std::uint64_t(0);
+    std::vector<DisplayObjectPtr> delivering_;
+    bool inDelivery_ = false;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cstring>
-#include <string>
+#include "engine/events/EventType.h"
+
 #include <string_view>
 
 namespace engine {
@@ -28,21 +27,19 @@ public:
     static constexpr std::string_view RESIZE = "resize";
     static constexpr std::string_view SOUND_COMPLETE = "soundComplete";
 
-    explicit Event(std::string_view type, bool bubbles = false) : bubbles_(bubbles) { setType(type); }
+    explicit Event(std::string_view type, bool bubbles = false) : typeId_(EventType::of(type)), bubbles_(bubbles) {}
+    Event(EventType::Id type, bool bubbles) : typeId_(type), bubbles_(bubbles) {}
     virtual ~Event() = default;
 
-    Event(const Event& o) : bubbles_(o.bubbles_) { setType(o.type()); }
+    Event(const Event& o) : typeId_(o.typeId_), bubbles_(o.bubbles_) {}
     Event& operator=(const Event& o) {
-        if (this != &o) {
-            setType(o.type());
-            bubbles_ = o.bubbles_;
-        }
+        typeId_ = o.typeId_;
+        bubbles_ = o.bubbles_;
         return *this;
     }
 
-    std::string_view type() const {
-        return long_.empty() ? std::string_view(short_.data(), shortLength_) : std::string_view(long_);
-    }
+    std::string_view type() const { return EventType::name(typeId_); }
+    EventType::Id typeId() const { return typeId_; }
     bool bubbles() const { return bubbles_; }
 
     // The object the event was dispatched to, and the object whose listeners run right now.
@@ -63,21 +60,8 @@ public:
 private:
     friend class EventDispatcher;
 
-    // Types are short names: they are kept inline so that sending an event allocates nothing.
-    void setType(std::string_view t) {
-        if (t.size() <= short_.size()) {
-            std::memcpy(short_.data(), t.data(), t.size());
-            shortLength_ = t.size();
-            long_.clear();
-        } else {
-            long_.assign(t.data(), t.size());
-            shortLength_ = 0;
-        }
-    }
-
-    std::array<char, 40> short_{};
-    std::size_t shortLength_ = 0;
-    std::string long_;
+    // Types are kept as their ids: sending an event allocates nothing and compares no text.
+    EventType::Id typeId_;
     bool bubbles_;
     EventDispatcher* target_ = nullptr;
     EventDispatcher* currentTarget_ = nullptr;

@@ -5,56 +5,58 @@
 
 namespace engine {
 
-EventDispatcher::TypeList* EventDispatcher::findList(std::string_view type) {
+EventDispatcher::TypeList* EventDispatcher::findList(EventType::Id type) {
     for (auto& l : lists_)
         if (l.type == type) return &l;
     return nullptr;
 }
 
-const EventDispatcher::TypeList* EventDispatcher::findList(std::string_view type) const {
+const EventDispatcher::TypeList* EventDispatcher::findList(EventType::Id type) const {
     for (const auto& l : lists_)
         if (l.type == type) return &l;
     return nullptr;
 }
 
-ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener) {
+ListenerId EventDispatcher::addEventListener(std::string_view typeName, Listener listener) {
+    const EventType::Id type = EventType::of(typeName);
     TypeList* list = findList(type);
     if (!list) {
-        lists_.push_back(TypeList{std::string(type), {}, 0, false});
+        lists_.push_back(TypeList{type, {}, 0, 0, false});
         list = &lists_.back();
     }
     ListenerId id = nextId_++;
     list->entries.push_back(Entry{id, std::make_shared<Listener>(std::move(listener)), true});
+    if (++list->alive == 1) listeningChanged(type, true);
     return id;
 }
 
-void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) {
-    TypeList* list = findList(type);
+void EventDispatcher::kill(TypeList& list, Entry& entry) {
+    if (!entry.alive) return;
+    entry.alive = false;
+    list.dirty = true;
+    if (--list.alive == 0) listeningChanged(list.type, false);
+}
+
+void EventDispatcher::removeEventListener(std::string_view typeName, ListenerId id) {
+    TypeList* list = findList(EventType::of(typeName));
     if (!list) return;
-    for (auto& e : list->entries) {
-        if (e.id == id && e.alive) {
-            e.alive = false;
-            list->dirty = true;
-        }
-    }
+    for (auto& e : list->entries)
+        if (e.id == id) kill(*list, e);
     if (list->dispatching == 0) compact(*list);
 }
 
-void EventDispatcher::removeEventListeners(std::string_view type) {
+void EventDispatcher::removeEventListeners(std::string_view typeName) {
+    const EventType::Id type = typeName.empty() ? EventType::Id(0) : EventType::of(typeName);
     for (auto& l : lists_) {
-        if (!type.empty() && l.type != type) continue;
-        for (auto& e : l.entries) e.alive = false;
-        l.dirty = true;
+        if (!typeName.empty() && l.type != type) continue;
+        for (auto& e : l.entries) kill(l, e);
         if (l.dispatching == 0) compact(l);
     }
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) const {
+bool EventDispatcher::hasEventListener(EventType::Id type) const {
     const TypeList* list = findList(type);
-    if (!list) return false;
-    for (const auto& e : list->entries)
-        if (e.alive) return true;
-    return false;
+    return list && list->alive > 0;
 }
 
 void EventDispatcher::compact(TypeList& list) {
@@ -74,8 +76,9 @@ bool EventDispatcher::isAncestorOf(const EventDispatcher* other) const {
 void EventDispatcher::invokeListeners(Event& event) {
     // The list is located by index because a listener may add new types, which can move lists_.
     std::size_t listIndex = lists_.size();
+    const EventType::Id type = event.typeId();
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        if (lists_[i].type == event.type()) {
+        if (lists_[i].type == type) {
             listIndex = i;
             break;
         }

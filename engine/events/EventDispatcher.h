@@ -30,7 +30,8 @@ public:
     void removeEventListener(std::string_view type, ListenerId id);
     // Removes every listener of the type, or of every type when the type is empty.
     void removeEventListeners(std::string_view type = {});
-    bool hasEventListener(std::string_view type) const;
+    bool hasEventListener(std::string_view type) const { return hasEventListener(EventType::of(type)); }
+    bool hasEventListener(EventType::Id type) const;
 
     // Sends the event to this object and, for bubbling events, to each bubbleParent() in turn.
     void dispatchEvent(Event& event);
@@ -43,6 +44,11 @@ public:
     // True when `other` is this object or lies below it on the bubbling chain.
     bool isAncestorOf(const EventDispatcher* other) const;
 
+protected:
+    // Called when the object gets its first listener of a type (`listening` true) or loses its
+    // last one (false).
+    virtual void listeningChanged(EventType::Id type, bool listening) {}
+
 private:
     struct Entry {
         ListenerId id;
@@ -50,14 +56,16 @@ private:
         bool alive;
     };
     struct TypeList {
-        std::string type;
+        EventType::Id type;
         std::vector<Entry> entries;
+        int alive = 0; // entries not removed
         int dispatching = 0;
         bool dirty = false;
     };
 
-    TypeList* findList(std::string_view type);
-    const TypeList* findList(std::string_view type) const;
+    TypeList* findList(EventType::Id type);
+    const TypeList* findList(EventType::Id type) const;
+    void kill(TypeList& list, Entry& entry);
     void invokeListeners(Event& event);
     static void compact(TypeList& list);
 
