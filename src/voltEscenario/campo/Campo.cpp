@@ -33,6 +33,7 @@ namespace volt {
 
 Campo::Campo(EtapaCampo etapa, Capas capas, Contadores contadores, double limitepiso, double centroy)
     : etapa_(etapa), capas_(std::move(capas)), contadores_(contadores), limitepiso_(limitepiso), centroy_(centroy) {
+    salientes_.reserve(64);
     puntos_.reserve(kSlots + 1);
     numeros_.reserve(kSlots + 1);
 }
@@ -269,6 +270,43 @@ bool Campo::especialEnCampo() const {
 void Campo::actualizaLetrero() {
     if (!especial || !capas_.letreroEsp || especial->x() >= kLetreroDesde) return;
     capas_.letreroEsp->actualiza(especial->x(), especial->y());
+}
+
+// ---- the field's own motion ----
+
+void Campo::desplazaX(double dx) {
+    if (!capas_.contenido) return;
+    auto& campo = *capas_.contenido;
+    salientes_.clear();
+    const int total = campo.numChildren();
+    for (int i = 1; i < total; ++i) {
+        auto* m = dynamic_cast<Movil*>(campo.getChildAt(i));
+        if (!m) continue;
+        m->setX(float(m->x() - dx));
+        const float x = m->x();
+        if (m->tipo == "deco") {
+            if (x < 0 && x < -m->width()) salientes_.push_back(m);
+        } else if (x < -100) {
+            salientes_.push_back(m);
+        }
+    }
+    for (auto* m : salientes_) campo.removeChild(m);
+}
+
+void Campo::desplazaY(double d) {
+    if (!capas_.contenido) return;
+    auto& campo = *capas_.contenido;
+    const int total = campo.numChildren();
+    for (int i = 1; i < total; ++i)
+        if (auto* m = dynamic_cast<Movil*>(campo.getChildAt(i))) m->setY(float(m->y() + d));
+}
+
+void Campo::alSuelo() {
+    if (!capas_.contenido) return;
+    auto& campo = *capas_.contenido;
+    const int total = campo.numChildren();
+    for (int i = 1; i < total; ++i)
+        if (auto* m = dynamic_cast<Movil*>(campo.getChildAt(i))) m->setY(float(m->yor));
 }
 
 // ---- collisions ----

@@ -113,6 +113,14 @@ public:
         actualizaLetrero();
     }
 
+    // ---- the field's own motion: everything on the road except the scenery, which moves itself ----
+    // The road scrolls left by dx; what has gone past the left edge leaves the field.
+    void desplazaX(double dx);
+    // The camera moves: everything on the road moves down by d.
+    void desplazaY(double d);
+    // The camera is back at ground level: everything stands at its yor.
+    void alSuelo();
+
     // ---- collisions ----
     // Called when the vehicle touches the placed special, after it has been taken out of the field.
     // Without it the special is inert: touching it does nothing.
@@ -153,7 +161,8 @@ private:
     double centroy_;
     Conjunto conjunto_ = Conjunto::Ninguno;
     std::vector<EspecialColocable> especiales_;
-    // Reused buffers of the batches.
+    // Reused buffers: what leaves the field this frame, and the batches.
+    std::vector<engine::DisplayObject*> salientes_;
     std::vector<RandomXY::Punto> puntos_;
     std::vector<int> numeros_;
 };

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "moviles/Premio.h"
+#include "util/Registro.h"
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace volt {
+
+class VoltEscenario;
+
+// A special: a pickup of its own kind that, when the vehicle touches it, takes over the screen
+// with a title card, an animated set piece that drives the vehicle frame by frame, and a white
+// fade, after which the round takes the vehicle back with the last step given.
+//
+// Lifecycle, in the order the round calls it: the constructor (loadArte queues the special's atlas),
+// initEspecial (the intro), initFin (the set piece is built; it calls the round's comienzaEspecial),
+// bonus once a frame until a result has `termina`, outroEspecial (the fade, ending in the round's
+// terminaEspecial), reset (also on a special that never ran) and dispose (the atlas is released).
+class Especial : public Premio {
+public:
+    ~Especial() override;
+
+    // The id without its "e_" prefix ("ovni"); the equipment id is "e_" + subtipo.
+    const std::string subtipo;
+    // The icon in the field ("ee_" + subtipo), pivot (30, 30).
+    engine::ImagePtr img;
+    // The special's own art, set by the round when its loading has ended.
+    std::shared_ptr<engine::TextureAtlas> atlas;
+    // The title card of the intro; dropped by reset.
+    engine::DisplayObjectPtr bg;
+    // The shared white rectangle of the intro and outro flashes.
+    std::shared_ptr<engine::Quad> bgaux;
+
+    // The intro: 2.0 s on the round's clock, then initFin.
+    virtual void initEspecial();
+    // Builds the set piece; the base does nothing.
+    virtual void initFin() {}
+    // The step of this frame. The base carries the vehicle on unchanged and never ends.
+    std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
+    // The outro: the white fade of 0.5 s, then the round's terminaEspecial.
+    virtual void outroEspecial();
+    // Takes the last set piece down; safe on a special that never ran.
+    virtual void reset() {}
+    // Releases the atlas under the name it was loaded as ("e_" + subtipo + the definition suffix).
+    virtual void dispose();
+
+    const char* clase() const override { return "Especial"; }
+    // The name of its atlas in the asset store.
+    std::string nombreAtlas() const;
+    // Whether the special has art of its own to load (the stand-in has none).
+    virtual bool tieneArte() const { return true; }
+
+    // The round it plays in, handed over by the controller that builds it.
+    void setRonda(VoltEscenario* ronda) { ronda_ = ronda; }
+    VoltEscenario* ronda() const { return ronda_; }
+
+protected:
+    // `escenario`: the stage whose media folder holds the atlas ("clasico", "terror").
+    Especial(std::string subtipo, std::string escenario);
+    // Creates the icon and queues the atlas (it loads with the round's next queue).
+    void loadArte();
+    // A texture of the special's atlas, or null.
+    std::shared_ptr<engine::Texture> tex(std::string_view name) const;
+
+private:
+    std::string escenario_;
+    VoltEscenario* ronda_ = nullptr;
+};
+
+using EspecialPtr = std::shared_ptr<Especial>;
+
+// The specials by equipment id ("e_ovni"), each registered in one line in the file of its class.
+struct EntradaEspecial {
+    std::string escenario; // the stage it belongs to
+    std::function<EspecialPtr()> crea;
+};
+using RegistroEspeciales = Registro<struct EspecialTag, EntradaEspecial>;
+
+} // namespace volt
