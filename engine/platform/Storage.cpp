@@ -1,5 +1,6 @@
 #include "engine/platform/Storage.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <SDL.h>
@@ -106,7 +107,8 @@ StorageStatus Storage::write(StorageRoot root, std::string_view name, std::span<
         status.error = "storage: cannot create the folder of " + path->string() + ": " + ec.message();
         return status;
     }
-    if (!writeFileAtomic(*path, bytes, status.error)) status.error = "storage: " + status.error;
+    const FileAccess access = root == StorageRoot::Data ? FileAccess::Private : FileAccess::Shared;
+    if (!writeFileAtomic(*path, bytes, status.error, access)) status.error = "storage: " + status.error;
     return status;
 }
 
@@ -121,6 +123,44 @@ StorageStatus Storage::copy(StorageRoot fromRoot, std::string_view from, Storage
         return status;
     }
     return write(toRoot, to, *source.bytes);
+}
+
+StorageStatus Storage::keepCopy(StorageRoot root, std::string_view name, std::string_view suffix, int keep,
+                                std::string* copyName) const {
+    StorageStatus status;
+    const std::string base = std::string(name) + std::string(suffix);
+    auto slot = [&](int k) { return k <= 1 ? base : base + std::to_string(k); };
+    if (!resolve(root, name, &status.error) || !resolve(root, base, &status.error)) return status;
+    if (!exists(root, name)) {
+        status.error = "storage: nothing to copy at " + std::string(name);
+        return status;
+    }
+    // Older copies move one place down; a rename replaces its target whole, so an interruption at
+    // worst leaves one copy under two names.
+    for (int k = std::max(keep, 1) - 1; k >= 1; --k) {
+        if (!exists(root, slot(k))) continue;
+        std::error_code ec;
+        std::filesystem::rename(*resolve(root, slot(k)), *resolve(root, slot(k + 1)), ec);
+        if (ec) {
+            status.error = "storage: cannot move " + slot(k) + " to " + slot(k + 1) + ": " + ec.message();
+            return status;
+        }
+    }
+    status = copy(root, name, root, base);
+    if (status.ok() && copyName) *copyName = base;
+    return status;
+}
+
+int Storage::removeStaleTemporaries(StorageRoot root) const {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(this->root(root), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || !isAtomicTemporaryName(it->path().filename().string())) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

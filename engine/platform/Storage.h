@@ -60,9 +60,20 @@ public:
     // True when name is an existing regular file.
     bool exists(StorageRoot root, std::string_view name) const;
     StorageReadResult read(StorageRoot root, std::string_view name) const;
-    // Creates missing folders inside the root, then replaces the file atomically.
+    // Creates missing folders inside the root, then replaces the file atomically. Files of the Data root are
+    // private: readable by their owner only.
     StorageStatus write(StorageRoot root, std::string_view name, std::span<const std::uint8_t> bytes) const;
     StorageStatus copy(StorageRoot fromRoot, std::string_view from, StorageRoot toRoot, std::string_view to) const;
+
+    // Copies name to name + suffix, keeping up to `keep` earlier copies: the one before becomes
+    // name + suffix + "2", and so on up to name + suffix + keep; the oldest beyond that is dropped. The newest
+    // copy always has the plain suffix. The name of the new copy goes to copyName.
+    StorageStatus keepCopy(StorageRoot root, std::string_view name, std::string_view suffix, int keep,
+                           std::string* copyName = nullptr) const;
+
+    // Removes the temporary files that interrupted writes left at the top of the root (only names of the
+    // pattern the atomic write uses). Returns how many were removed.
+    int removeStaleTemporaries(StorageRoot root) const;
 
 private:
     std::filesystem::path installDir_;

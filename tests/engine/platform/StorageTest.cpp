@@ -128,3 +128,50 @@ TEST_F(StorageTest, OpenCreatesTheDataFolder) {
     ASSERT_TRUE(storage().write(StorageRoot::Data, "file", Bytes{1}).ok());
     EXPECT_FALSE(Storage::open({.dataDir = tmp_ / "data" / "file"}).ok());
 }
+
+TEST_F(StorageTest, PrivateFilesAreTheOwnersOnly) {
+    const Storage s = storage();
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    ASSERT_TRUE(s.write(StorageRoot::Data, "key.dat", Bytes{1}).ok());
+    EXPECT_EQ(mode(tmp_ / "data" / "key.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    // A file an older version left readable by everyone is made private when it is rewritten.
+    fs::permissions(tmp_ / "data" / "key.dat", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(s.write(StorageRoot::Data, "key.dat", Bytes{2}).ok());
+    EXPECT_EQ(mode(tmp_ / "data" / "key.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(s.keepCopy(StorageRoot::Data, "key.dat", ".bad", 3).ok());
+    EXPECT_EQ(mode(tmp_ / "data" / "key.dat.bad"), fs::perms::owner_read | fs::perms::owner_write);
+    // What the game ships is readable by all.
+    ASSERT_TRUE(s.write(StorageRoot::Install, "media/x.dat", Bytes{1}).ok());
+    EXPECT_EQ(mode(tmp_ / "install" / "media" / "x.dat") & fs::perms::others_read, fs::perms::others_read);
+}
+
+TEST_F(StorageTest, KeepsSeveralCopiesNewestUnderThePlainSuffix) {
+    const Storage s = storage();
+    std::string name;
+    for (std::uint8_t v = 1; v <= 5; ++v) {
+        ASSERT_TRUE(s.write(StorageRoot::Data, "volt.dat", Bytes{v}).ok());
+        ASSERT_TRUE(s.keepCopy(StorageRoot::Data, "volt.dat", ".bad", 3, &name).ok());
+        EXPECT_EQ(name, "volt.dat.bad");
+    }
+    // Three copies, the newest (5) plain, the oldest two (1, 2) dropped.
+    EXPECT_EQ(filesIn(tmp_ / "data"),
+              (std::vector<std::string>{"volt.dat", "volt.dat.bad", "volt.dat.bad2", "volt.dat.bad3"}));
+    EXPECT_EQ(s.read(StorageRoot::Data, "volt.dat.bad").bytes, Bytes{5});
+    EXPECT_EQ(s.read(StorageRoot::Data, "volt.dat.bad2").bytes, Bytes{4});
+    EXPECT_EQ(s.read(StorageRoot::Data, "volt.dat.bad3").bytes, Bytes{3});
+    EXPECT_FALSE(s.keepCopy(StorageRoot::Data, "missing.dat", ".bad", 3).ok());
+    EXPECT_FALSE(s.keepCopy(StorageRoot::Data, "../volt.dat", ".bad", 3).ok());
+}
+
+TEST_F(StorageTest, StaleTemporaryFilesOfInterruptedWritesAreRemoved) {
+    const Storage s = storage();
+    ASSERT_TRUE(s.write(StorageRoot::Data, "volt.dat", Bytes{1}).ok());
+    for (const char* n : {".volt.dat.tmp-a1B2c3", ".key.dat.tmp-ZZZZZZ", ".volt.dat.tmp-short", "volt.dat.tmp-abcdef",
+                          ".notes.txt", "tmp-abcdef"})
+        ASSERT_TRUE(s.write(StorageRoot::Data, n, Bytes{0}).ok());
+    fs::create_directories(tmp_ / "data" / ".dir.tmp-abcdef");  // a folder is left alone
+    EXPECT_EQ(s.removeStaleTemporaries(StorageRoot::Data), 2);
+    EXPECT_EQ(filesIn(tmp_ / "data"), (std::vector<std::string>{".dir.tmp-abcdef", ".notes.txt", ".volt.dat.tmp-short",
+                                                                "tmp-abcdef", "volt.dat", "volt.dat.tmp-abcdef"}));
+    EXPECT_EQ(s.read(StorageRoot::Data, "volt.dat").bytes, Bytes{1});
+}
