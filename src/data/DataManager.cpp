@@ -9,6 +9,7 @@
 #include "data/Ids.h"
 #include "engine/platform/Md5.h"
 #include "engine/platform/NetworkInfo.h"
+#include "util/EventLog.h"
 #include "util/Lenguaje.h"
 #include "util/Settings.h"
 
@@ -52,19 +53,17 @@ DataManager::DataManager(Entorno entorno) : entorno_(std::move(entorno)) {
         return;
     }
 
+    // 0. Temporary files of writes that a crash or a kill interrupted.
+    if (const int n = entorno_.storage->removeStaleTemporaries(StorageRoot::Data))
+        avisa("removed " + std::to_string(n) + " temporary file(s) of interrupted writes");
+
     // 1. The key, which may already replace the save.
     cargaClave();
 
     // 2. The save.
     if (entorno_.storage->exists(StorageRoot::Data, ArchivoVolt::kNombre)) {
-        if (!leeArchivo()) {
-            apartaIlegible(ArchivoVolt::kNombre);
-            initKey();
-            initFile();
-        } else if (digest(key_, itemsComprados) != keyclv_) {
-            initKey();
-            initFile();
-        }
+        if (!leeArchivo()) reemplazaArchivo("unreadable");
+        else if (digest(key_, itemsComprados) != keyclv_) reemplazaArchivo("digest");
     } else {
         initFile();
     }
@@ -103,10 +102,11 @@ void DataManager::cargaClave() {
     std::string error = leido.error;
     const auto clave = leido.ok() ? ArchivoClave::decodifica(*leido.bytes, &error) : std::nullopt;
     if (!clave) {
-        avisa(std::string(ArchivoClave::kNombre) + " unreadable (" + error + "); new key and fresh save");
-        apartaIlegible(ArchivoClave::kNombre);
+        // As if there were no key file: the save is not touched here. A new key from the same interface
+        // is the old one, and the save's digest then still holds.
+        avisa(std::string(ArchivoClave::kNombre) + " unreadable (" + error + "); making a new key");
+        apartaCopia(ArchivoClave::kNombre);
         initKey();
-        initFile();
         return;
     }
     keyname_ = clave->keyname;
@@ -114,16 +114,12 @@ void DataManager::cargaClave() {
     if (keyname_ == ArchivoClave::kRespaldo) {
         const bool hayDireccion = std::any_of(interfaces->begin(), interfaces->end(),
                                               [](const auto& i) { return !i.hardwareAddress.empty(); });
-        if (hayDireccion) {
-            initKey();
-            initFile();
-        }
+        if (hayDireccion) reemplazaArchivo("key");
         return;
     }
     for (const auto& i : *interfaces) {
         if (i.name == keyname_ && i.hardwareAddress != key_) {
-            initKey();
-            initFile();
+            reemplazaArchivo("key");
             return;
         }
     }
@@ -145,17 +141,49 @@ void DataManager::initKey() {
 }
 
 bool DataManager::escribeClave() {
+    if (!bloqueado_.empty()) {
+        escrito(false, bloqueado_);
+        return false;
+    }
     const auto bytes = ArchivoClave{keyname_, key_}.codifica();
     const auto st = entorno_.storage->write(StorageRoot::Data, ArchivoClave::kNombre, bytes);
-    if (!st.ok()) avisa(std::string("cannot write ") + ArchivoClave::kNombre + ": " + st.error);
+    escrito(st.ok(), std::string("cannot write ") + ArchivoClave::kNombre + ": " + st.error);
     return st.ok();
 }
 
-void DataManager::apartaIlegible(const char* nombre) {
-    const std::string destino = std::string(nombre) + ".bad";
-    const auto st = entorno_.storage->copy(StorageRoot::Data, nombre, StorageRoot::Data, destino);
+void DataManager::escrito(bool ok, const std::string& error) {
+    if (ok) {
+        falloAvisado_ = false;
+        return;
+    }
+    avisa(error);
+    if (falloAvisado_) return;
+    falloAvisado_ = true;
+    if (entorno_.onGuardadoFallido) entorno_.onGuardadoFallido(error);
+}
+
+bool DataManager::apartaCopia(const char* nombre) {
+    std::string destino;
+    const auto st = entorno_.storage->keepCopy(StorageRoot::Data, nombre, kSufijoCopia, kCopias, &destino);
     if (st.ok()) avisa(std::string(nombre) + " could not be used; kept as " + destino);
-    else avisa(std::string("cannot keep ") + nombre + " as " + destino + ": " + st.error);
+    else avisa(std::string("cannot keep a copy of ") + nombre + ": " + st.error);
+    return st.ok();
+}
+
+void DataManager::reemplazaArchivo(const std::string& motivo) {
+    std::string copia;
+    if (entorno_.storage->exists(StorageRoot::Data, ArchivoVolt::kNombre)) {
+        if (!apartaCopia(ArchivoVolt::kNombre)) {
+            // Without its copy the old save stays as it is; this run plays on a fresh save in memory.
+            bloqueado_ = std::string("the save that was there could not be kept as a copy, so it is not replaced");
+        } else {
+            copia = std::string(ArchivoVolt::kNombre) + kSufijoCopia;
+        }
+    }
+    avisa("replacing the save by a fresh one (" + motivo + ")" + (copia.empty() ? "" : "; the old one is " + copia));
+    EventLog::log("save_reset", {{"reason", motivo}, {"copy", copia}});
+    initKey();
+    initFile();
 }
 
 // --- save -----------------------------------------------------------------------------------------
@@ -165,7 +193,7 @@ bool DataManager::leeArchivo() {
     std::string error = leido.error;
     auto archivo = leido.ok() ? ArchivoVolt::decodifica(*leido.bytes, &error) : std::nullopt;
     if (!archivo) {
-        avisa(std::string(ArchivoVolt::kNombre) + " unreadable (" + error + "); new key and fresh save");
+        avisa(std::string(ArchivoVolt::kNombre) + " unreadable (" + error + ")");
         return false;
     }
     ArchivoVolt& a = *archivo;
@@ -290,11 +318,15 @@ bool DataManager::guardaArchivo() {
     // non-finite number, a wrong count written in place by a caller): keep the last good file.
     std::string error;
     if (!ArchivoVolt::decodifica(bytes, &error)) {
-        avisa("not saving an invalid state (" + error + ")");
+        escrito(false, "not saving an invalid state (" + error + ")");
+        return false;
+    }
+    if (!bloqueado_.empty()) {
+        escrito(false, bloqueado_);
         return false;
     }
     const auto st = entorno_.storage->write(StorageRoot::Data, ArchivoVolt::kNombre, bytes);
-    if (!st.ok()) avisa(std::string("cannot write ") + ArchivoVolt::kNombre + ": " + st.error);
+    escrito(st.ok(), std::string("cannot write ") + ArchivoVolt::kNombre + ": " + st.error);
     return st.ok();
 }
 

@@ -33,6 +33,9 @@ public:
         // The message screen (text already built, picture name) and the terror unlock celebration.
         std::function<void(const std::string& texto, const std::string& imagen)> onError;
         std::function<void()> onDesbloquea;
+        // A save or key file could not be written (the reason): the player's progress is not kept. Called
+        // once, and again only after a write has succeeded in between.
+        std::function<void(const std::string& error)> onGuardadoFallido;
         // The application's global tween clock, for the two delayed screens of a conversion; without
         // one they are shown at once.
         std::shared_ptr<engine::Juggler> juggler;
@@ -41,6 +44,9 @@ public:
     static constexpr double kRetrasoBug = 1.0;          // seconds to the repair message
     static constexpr double kRetrasoDesbloqueo = 1.1;   // seconds to the unlock celebration
     static constexpr const char* kTerror = "w_terror";
+    // A file that is replaced is first kept as NAME.bad; the copies before it as NAME.bad2 ... up to this many.
+    static constexpr const char* kSufijoCopia = ".bad";
+    static constexpr int kCopias = 5;
 
     // Loads or creates the key and the save (see DataManager.cpp for the order of the checks).
     explicit DataManager(Entorno entorno);
@@ -57,7 +63,7 @@ public:
     // enters the score. Returns the place 1..10, or 0.
     int guardaScore(double s, double mon);
     // Recomputes the digest and rewrites the whole save. False when the write failed (the reason goes
-    // to stderr; the in-memory state stands).
+    // to stderr and onGuardadoFallido; the in-memory state stands).
     bool guardaArchivo();
 
     std::vector<std::string>& getLogrosDesbloqueados() { return logrosDesbloqueados_; }
@@ -96,9 +102,13 @@ private:
     void initFile();
     void convierteArchivo();
     void restauraBugCactus(int rep);
-    void apartaIlegible(const char* nombre);
+    // Keeps a copy of the file (NAME.bad, older ones numbered); false when none could be made.
+    bool apartaCopia(const char* nombre);
+    // Replaces an existing save by a fresh one with a new key, after keeping a copy of it.
+    void reemplazaArchivo(const std::string& motivo);
     void programa(double retraso, std::function<void()> llamada);
     bool escribeClave();
+    void escrito(bool ok, const std::string& error);
 
     Entorno entorno_;
     std::string key_;
@@ -109,6 +119,9 @@ private:
     std::array<Equipo, 2> itemsEquipados_;
     std::array<Especiales, 2> espEquipados_;
     std::array<double, 2> metrosTotales_{0, 0};
+    // A save that could not be kept as a copy is never overwritten: writes are refused for this run.
+    std::string bloqueado_;
+    bool falloAvisado_ = false;
 };
 
 }  // namespace volt

@@ -10,6 +10,7 @@
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "engine/animation/Juggler.h"
+#include "util/EventLog.h"
 #include "util/Lenguaje.h"
 
 namespace volt::testing {
@@ -168,7 +169,9 @@ TEST_F(DataManagerTest, TamperedOrForeignSavesAreReplacedByAFreshOne) {
             io->comprar("s_corona", 0);
         }
         caso.cambia(*this);
+        const Bytes antes = leeDatos("volt.dat");
         auto io = abre();
+        EXPECT_EQ(leeDatos("volt.dat.bad"), antes);  // kept before it was replaced
         EXPECT_EQ(io->monedas, 0);
         EXPECT_EQ(io->itemsComprados, kCompradosDefecto);
         const auto v = decodificaDatos("volt.dat");
@@ -223,18 +226,113 @@ TEST_F(DataManagerTest, UnreadableSavesAreKeptAsideAndReplaced) {
     }
 }
 
-TEST_F(DataManagerTest, AnUnreadableKeyFileIsKeptAsideAndGivesAFreshSave) {
+// A key file that does not decode is kept aside and made again; the save is judged by its digest alone,
+// so on the same device (the same key again) the progress stays.
+TEST_F(DataManagerTest, AnUnreadableKeyFileIsKeptAsideAndTheSaveSurvives) {
     {
         auto io = abre();
         io->monedas = 40;
         io->guardaArchivo();
     }
+    const Bytes guardada = leeDatos("volt.dat");
     const Bytes mala = secuencia({"eth0"});  // one value only
     escribeDatos("key.dat", mala);
+    {
+        auto io = abre();
+        EXPECT_EQ(leeDatos("key.dat.bad"), mala);
+        EXPECT_EQ(io->monedas, 40);
+        EXPECT_EQ(ArchivoClave::decodifica(leeDatos("key.dat"))->keyname, "eth0");
+        EXPECT_FALSE(fs::exists(tmp_ / "data" / "volt.dat.bad"));
+    }
+    // On another device the new key differs: the save is replaced, but only after its copy.
+    escribeDatos("key.dat", mala);
+    interfaces(std::vector<engine::NetworkInterface>{{"en0", "aa:bb:cc:dd:ee:02"}});
     auto io = abre();
-    EXPECT_EQ(leeDatos("key.dat.bad"), mala);
     EXPECT_EQ(io->monedas, 0);
-    EXPECT_EQ(ArchivoClave::decodifica(leeDatos("key.dat"))->keyname, "eth0");
+    EXPECT_EQ(leeDatos("volt.dat.bad"), guardada);
+}
+
+// Whatever replaces a save, the replaced one is kept: the newest as volt.dat.bad, older ones numbered,
+// at most kCopias of them; each replacement is logged.
+TEST_F(DataManagerTest, EveryReplacedSaveLeavesACopy) {
+    std::vector<Bytes> reemplazadas;
+    const std::uint64_t antes = EventLog::count("save_reset");
+    for (int i = 0; i < DataManager::kCopias + 2; ++i) {
+        {
+            auto io = abre();
+            io->monedas = 10 + i;
+            io->guardaArchivo();
+        }
+        auto v = decodificaDatos("volt.dat");
+        v[1].push("n_cactus");  // owned without paying: the digest no longer holds
+        escribeDatos("volt.dat", secuencia(v));
+        reemplazadas.push_back(leeDatos("volt.dat"));
+        auto io = abre();
+        EXPECT_EQ(io->monedas, 0);
+    }
+    EXPECT_EQ(EventLog::count("save_reset") - antes, std::uint64_t(DataManager::kCopias + 2));
+    EXPECT_EQ(leeDatos("volt.dat.bad"), reemplazadas.back());
+    for (int k = 2; k <= DataManager::kCopias; ++k)
+        EXPECT_EQ(leeDatos("volt.dat.bad" + std::to_string(k)), reemplazadas[reemplazadas.size() - std::size_t(k)]) << k;
+    EXPECT_FALSE(fs::exists(tmp_ / "data" / ("volt.dat.bad" + std::to_string(DataManager::kCopias + 1))));
+}
+
+// When no copy can be made the old save is left as it is and nothing overwrites it in this run.
+TEST_F(DataManagerTest, ASaveThatCannotBeCopiedIsNeverReplaced) {
+    {
+        auto io = abre();
+        io->monedas = 90;
+        io->guardaArchivo();
+    }
+    auto v = decodificaDatos("volt.dat");
+    v[6] = AmfValue("mucho");  // unreadable
+    escribeDatos("volt.dat", secuencia(v));
+    const Bytes rota = leeDatos("volt.dat");
+    const Bytes clave = leeDatos("key.dat");
+    // The oldest copy slot is a folder with something in it: shifting the copies fails.
+    escribeDatos("volt.dat.bad", Bytes{1});
+    escribeDatos(std::string("volt.dat.bad") + std::to_string(DataManager::kCopias - 1), Bytes{2});
+    escribeDatos(std::string("volt.dat.bad") + std::to_string(DataManager::kCopias) + "/x", Bytes{3});
+    std::vector<std::string> fallos;
+    DataManager::Entorno e;
+    e.storage = storage_;
+    e.onGuardadoFallido = [&](const std::string& m) { fallos.push_back(m); };
+    DataManager io(std::move(e));
+    EXPECT_EQ(io.monedas, 0);
+    io.comprar("s_corona", 0);  // bought in memory, not written over the old save
+    EXPECT_EQ(leeDatos("volt.dat"), rota);
+    EXPECT_EQ(leeDatos("key.dat"), clave);
+    EXPECT_EQ(fallos.size(), 1u);  // told once, not at every refused write
+}
+
+// A save that cannot be written is reported (once until a write succeeds again), never taken for kept.
+TEST_F(DataManagerTest, AFailedWriteIsReportedOnce) {
+    fs::create_directories(tmp_ / "data" / "volt.dat" / "x");  // a folder where the save should go
+    std::vector<std::string> fallos;
+    DataManager::Entorno e;
+    e.storage = storage_;
+    e.onGuardadoFallido = [&](const std::string& m) { fallos.push_back(m); };
+    DataManager io(std::move(e));
+    ASSERT_EQ(fallos.size(), 1u);
+    EXPECT_NE(fallos[0].find("volt.dat"), std::string::npos) << fallos[0];
+    EXPECT_FALSE(io.guardaArchivo());
+    EXPECT_EQ(fallos.size(), 1u);
+    fs::remove_all(tmp_ / "data" / "volt.dat");
+    EXPECT_TRUE(io.guardaArchivo());
+    fs::remove(tmp_ / "data" / "volt.dat");
+    fs::create_directories(tmp_ / "data" / "volt.dat" / "x");
+    EXPECT_FALSE(io.guardaArchivo());
+    EXPECT_EQ(fallos.size(), 2u);
+}
+
+TEST_F(DataManagerTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    escribeDatos(".volt.dat.tmp-Ab12Cd", Bytes{1, 2});
+    escribeDatos(".key.dat.tmp-000000", Bytes{});
+    escribeDatos("notas.txt", Bytes{7});
+    abre();
+    EXPECT_FALSE(fs::exists(tmp_ / "data" / ".volt.dat.tmp-Ab12Cd"));
+    EXPECT_FALSE(fs::exists(tmp_ / "data" / ".key.dat.tmp-000000"));
+    EXPECT_TRUE(fs::exists(tmp_ / "data" / "notas.txt"));
 }
 
 TEST_F(DataManagerTest, ShortClassicEquipmentIsReplacedAndTheRestKept) {
