@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Url.h"
 #include "runner/HeadlessRunner.h"
 #include "runner/RunOptions.h"
 #include "runner/Script.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -29,6 +31,17 @@ std::string defaultMediaDir() {
     std::string dir = base ? std::string(base) + "media" : "media";
     SDL_free(base);
     return dir;
+}
+
+// An absolute path without "." or ".." parts and without a trailing separator, so that its last part
+// names the folder itself.
+std::string normalisedFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(dir, ec);
+    if (ec) p = dir;
+    p = p.lexically_normal();
+    if (!p.has_filename() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
+    return p.string();
 }
 } // namespace
 
@@ -42,12 +55,28 @@ int main(int argc, char** argv) {
     }
     volt::RunOptions o = *parsed;
     if (o.mediaDir.empty()) o.mediaDir = defaultMediaDir();
+    o.mediaDir = normalisedFolder(o.mediaDir);
 
     if (o.checkMedia) {
         auto problems = MediaCheck(o.mediaDir).run();
         for (auto& p : problems) std::printf("%s\n", p.c_str());
         std::printf("%s: %zu problem(s)\n", o.mediaDir.c_str(), problems.size());
         return problems.empty() ? 0 : 1;
+    }
+
+    // Without its media the game cannot be played: say so instead of starting without art or texts.
+    if (auto missing = MediaCheck(o.mediaDir).missingFiles(); !missing.empty()) {
+        if (missing.front() == o.mediaDir) {
+            std::fprintf(stderr, "volt: the media folder %s does not exist (build it with `make build`, or name it "
+                                 "with --media DIR)\n", o.mediaDir.c_str());
+        } else {
+            std::string list;
+            for (std::size_t i = 0; i < missing.size() && i < 5; ++i) list += (i ? ", " : "") + missing[i];
+            if (missing.size() > 5) list += ", ...";
+            std::fprintf(stderr, "volt: the media folder %s is incomplete: %zu file(s) missing (%s)\n",
+                         o.mediaDir.c_str(), missing.size(), list.c_str());
+        }
+        return 1;
     }
 
     std::vector<volt::ScriptCommand> script;
@@ -108,6 +137,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     volt::EventLog::setFrameSource([&app] { return app.frameCount(); });
+    // A headless run never starts a browser: the address it would open is logged instead.
+    if (o.headless)
+        engine::Url::setOpener([](const std::string& address) {
+            volt::EventLog::log("url", {{"address", address}});
+            return true;
+        });
     volt::Arte::setMediaDir(o.mediaDir);
 
     if (!o.sheetAtlas.empty()) {

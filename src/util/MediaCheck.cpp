@@ -157,6 +157,25 @@ const std::vector<std::string>& MediaCheck::files() {
     return withLevels;
 }
 
+std::vector<std::string> MediaCheck::missingFiles() const {
+    const fs::path root(mediaDir_);
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return {mediaDir_};
+    std::set<std::string> names(files().begin(), files().end());
+    for (const Need& n : textures()) {
+        for (const char* ext : {".png", ".xml"}) {
+            names.insert(n.atlas + ext);
+            if (n.atlas != "fuente") names.insert(n.atlas + "-ld" + ext);
+        }
+    }
+    names.insert("sounds/list.txt");
+    for (const std::string& s : sounds(mediaDir_)) names.insert("sounds/" + s + ".mp3");
+    std::vector<std::string> missing;
+    for (const std::string& n : names)
+        if (!fs::is_regular_file(root / n, ec)) missing.push_back(n);
+    return missing;
+}
+
 std::vector<std::string> MediaCheck::sounds(const std::string& mediaDir) {
     // The sound list ships beside the sounds (written by the sound bake).
     std::vector<std::string> out;

@@ -23,6 +23,9 @@ public:
 
     // Runs every check; returns the problems found, one line each (empty: all there).
     std::vector<std::string> run() const;
+    // Only whether every file the game opens is there (no decoding; quick enough for every start):
+    // the names below the media folder that are missing, or the folder itself when it is not one.
+    std::vector<std::string> missingFiles() const;
 
 private:
     // Adds the pictures the shop catalogues ask for (read from the baked .dat files).

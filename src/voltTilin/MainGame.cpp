@@ -42,6 +42,13 @@ MainGame::MainGame(engine::App& app, std::string mediaDir, Opciones opciones)
     main = this;
     setName("maingame");
     if (!opciones_.lang.empty()) engine::Locale::setOverride(std::vector<std::string>{opciones_.lang});
+    // From the very first frame no key does anything by itself; the back key goes to the top-most
+    // screen (nothing while the art loads).
+    app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
+        e.preventDefault();
+        e.stopPropagation();
+        onBackButton(static_cast<engine::KeyboardEvent&>(e).keyCode());
+    });
     Arte::init([this] { init(); });
 }
 
@@ -56,7 +63,8 @@ void MainGame::init() {
         if (VoltMain::main) VoltMain::main->removeSplash();
         // The catalogues and texts live in the media folder; the save files in the private folder.
         namespace fs = std::filesystem;
-        fs::path media = fs::absolute(mediaDir_);
+        fs::path media = fs::absolute(mediaDir_).lexically_normal();
+        if (!media.has_filename()) media = media.parent_path(); // "media/" names the folder "media"
         engine::StorageSettings ss;
         ss.org = "vantoria";
         ss.app = "volt";
@@ -72,6 +80,10 @@ void MainGame::init() {
         pantallas::iniciaSonido(*storage, mediaDir_);
         pausa_ = pantallas::crearPausa();
         settings_ = Settings::load(*storage, carpeta + "/settings.cfg");
+        for (const std::string& w : settings_.warnings) {
+            std::fprintf(stderr, "volt: settings: %s\n", w.c_str());
+            EventLog::log("warning", {{"message", "settings: " + w}});
+        }
         const Settings& settings = settings_;
 
         DataLoader::Contexto ctx;
@@ -88,6 +100,12 @@ void MainGame::init() {
         env.escenarioActual = ctx.escenarioActual;
         env.onError = [this](const std::string& texto, const std::string& imagen) { onError(texto, imagen); };
         env.onDesbloquea = [this] { onDesbloquea(); };
+        env.onGuardadoFallido = [this](const std::string& error) {
+            setFatalError("the game is not saved: " + error);
+            // Told over the screen that comes next (at start-up the menu is not there yet).
+            std::weak_ptr<engine::DisplayObject> self = sharedThis();
+            app_.juggler().delayCall([self, this] { if (self.lock()) onError(Lenguaje::L("noguardado")); }, 0);
+        };
         env.juggler = app_.jugglerPtr();
         io_ = std::make_unique<DataManager>(std::move(env));
         ctx.io = std::shared_ptr<const DataManager>(std::shared_ptr<const DataManager>(), io_.get());
@@ -102,12 +120,6 @@ void MainGame::init() {
             ads->init(settings.adUnitId);
             ads->requestInterstitial();
         }
-        app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
-            // No key does anything by itself; the back key goes to the top-most screen.
-            e.preventDefault();
-            e.stopPropagation();
-            onBackButton(static_cast<engine::KeyboardEvent&>(e).keyCode());
-        });
     }
     onMenu();
 }
