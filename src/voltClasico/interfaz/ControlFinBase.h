@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "data/LogrosIndex.h"
 #include "data/Registros.h"
 #include "util/EventLog.h"
@@ -13,8 +14,6 @@
 #include "voltClasico/interfaz/SecuenciaLogros.h"
 
 namespace volt {
-
-class DataManager;
 
 // One lifetime counter family of a stage: its name among the save's counters, the game's field
 // for it and the thresholds that earn its achievements.

@@ -15,7 +15,8 @@ namespace {
 TEST_F(ResultadosFixture, Capturas) {
     const char* carpeta = std::getenv("VOLT_RESULTS_SHOTS");
     if (!carpeta) GTEST_SKIP() << "set VOLT_RESULTS_SHOTS to write the screenshots";
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    for (auto [ancho, alto] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        const int w = ancho, h = alto; // lambdas below capture these (no structured bindings in clang 14)
         para();
         arranca(w, h);
         textosReales();

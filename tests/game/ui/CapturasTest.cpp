@@ -21,7 +21,8 @@ TEST_F(UiFixture, Capturas) {
     if (!carpeta) GTEST_SKIP() << "set VOLT_UI_SHOTS to write the screenshots";
     namespace fs = std::filesystem;
     const fs::path media = fs::absolute(VOLT_MEDIA_BUILD_DIR);
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    for (auto [ancho, alto] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        const int w = ancho, h = alto; // lambdas below capture these (no structured bindings in clang 14)
         para();
         arranca(w, h);
         DataLoader::Contexto ctx;
