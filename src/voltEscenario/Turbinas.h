@@ -11,7 +11,8 @@ class Nave;
 // The vehicle's turbines in flight: holding a touch fires them while the fuel lasts, one unit a
 // frame, pushing the vehicle up and forward; after the release the tank slowly refills to 20 (an
 // overfilled tank is left as it is). The drain and the refill run once a frame after the round's
-// own step, as handlers of the fuel bar would.
+// own step, as handlers of the fuel bar would. Each change is logged as a "turbines" event
+// (state "on", "off", "empty" when the tank ran dry, "full" when the refill stopped).
 class Turbinas {
 public:
     static constexpr double kLleno = 20;       // a full tank
@@ -20,9 +21,9 @@ public:
     static constexpr double kRecarga = 0.25;   // fuel back a frame
 
     // A touch began in flight: flame on, the drain replaces the refill.
-    void enciende(Nave& nave, std::uint64_t cuadro);
+    void enciende(Nave& nave, double dx, double dy, std::uint64_t cuadro);
     // The touch ended: flame off, the refill replaces the drain.
-    void apaga(Nave& nave, std::uint64_t cuadro);
+    void apaga(Nave& nave, double dx, double dy, std::uint64_t cuadro);
     // One frame of whichever is attached; the drain pushes the velocity.
     void paso(Nave& nave, double& dx, double& dy, std::uint64_t cuadro);
     // The special was caught: a tank below full is filled and its drain stops; a fuller tank keeps

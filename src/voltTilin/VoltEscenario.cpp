@@ -441,9 +441,9 @@ void VoltEscenario::tiroInicial() {
 void VoltEscenario::onPoder(engine::TouchPhase fase) {
     if (fase == engine::TouchPhase::Began) {
         alEncenderTurbinas();
-        turbinas_.enciende(*nave_, cuadro_);
+        turbinas_.enciende(*nave_, dx, dy, cuadro_);
     } else if (fase == engine::TouchPhase::Ended) {
-        turbinas_.apaga(*nave_, cuadro_);
+        turbinas_.apaga(*nave_, dx, dy, cuadro_);
     }
 }
 

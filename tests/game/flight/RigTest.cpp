@@ -10,6 +10,7 @@
 #include "voltEscenario/arte/Flecha.h"
 #include "voltEscenario/arte/Gato.h"
 #include "voltEscenario/arte/Nave.h"
+#include "voltEscenario/Turbinas.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Arte.h"
 
@@ -256,4 +257,61 @@ TEST_F(Rig, CollisionBoxSitsThirtyUnitsUpTheVehicleAxis) {
 }
 
 } // namespace
+TEST_F(Rig, TurbinesDrainPushAndRefillByTheTank) {
+    struct Caso {
+        const char* nombre;
+        double poder;       // the tank when the touch begins (or the refill starts)
+        int sostiene;       // frames held; -1: no touch, the refill alone
+        int despues;        // frames after the release
+        double poderFinal, empujeY, empujeX;
+    };
+    const Caso casos[] = {
+        // A full tank held until it runs dry: 21 frames of thrust, then the turbines stop themselves.
+        {"full tank held", 20, 30, 0, 0, -52.5, 5.25},
+        // Released at 7, the tank is back at 20 after 52 frames and stays there.
+        {"release at 7", 20, 13, 60, 20, -32.5, 3.25},
+        // The refill never lowers an overfilled tank.
+        {"overfilled tank", 35, -1, 10, 35, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto n = Nave::create(360);
+        n->setPoder(c.poder);
+        Turbinas t;
+        std::uint64_t cuadro = 0;
+        double dx = 0, dy = 0;
+        if (c.sostiene >= 0) {
+            t.enciende(*n, dx, dy, cuadro);
+            for (int i = 0; i < c.sostiene; ++i) t.paso(*n, dx, dy, ++cuadro);
+        }
+        t.apaga(*n, dx, dy, cuadro);
+        for (int i = 0; i < c.despues; ++i) t.paso(*n, dx, dy, ++cuadro);
+        EXPECT_DOUBLE_EQ(n->poder(), c.poderFinal);
+        EXPECT_DOUBLE_EQ(dy, c.empujeY);
+        EXPECT_DOUBLE_EQ(dx, c.empujeX);
+        EXPECT_FALSE(t.drenando());
+    }
+}
+
+TEST_F(Rig, CatchingTheSpecialFillsALowTankAndLetsAFullerOneDrainOn) {
+    auto n = Nave::create(360);
+    Turbinas t;
+    double dx = 0, dy = 0;
+    n->setPoder(10);
+    t.enciende(*n, dx, dy, 0);
+    t.alTocarEspecial(*n);
+    EXPECT_EQ(n->poder(), 20);
+    EXPECT_FALSE(t.drenando());
+
+    n->setPoder(30);
+    t.enciende(*n, dx, dy, 1);
+    t.alTocarEspecial(*n);
+    EXPECT_EQ(n->poder(), 30);
+    ASSERT_TRUE(t.drenando());
+    // The drain goes on through the set piece, adding its thrust to the special's velocity.
+    t.paso(*n, dx, dy, 2);
+    EXPECT_EQ(n->poder(), 29);
+    EXPECT_EQ(dy, -2.5);
+}
+
 } // namespace volt
