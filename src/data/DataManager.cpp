@@ -396,7 +396,7 @@ bool DataManager::isComprado(std::string_view id) const {
     return std::find(itemsComprados.begin(), itemsComprados.end(), id) != itemsComprados.end();
 }
 
-bool DataManager::comprar(const std::string& id, double mon) {
+bool DataManager::comprar(const std::string& id, double mon, bool guardar) {
     if (!Ids::esValido(id)) {
         avisa("refusing to buy item id '" + id + "'");
         return false;
@@ -404,7 +404,7 @@ bool DataManager::comprar(const std::string& id, double mon) {
     if (!(monedas >= mon)) return false;
     monedas -= mon;
     itemsComprados.push_back(id);
-    guardaArchivo();
+    if (guardar) guardaArchivo();
     return true;
 }
 

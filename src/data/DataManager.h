@@ -71,7 +71,9 @@ public:
     std::vector<std::string> guardaLogros(const std::vector<std::string>& logrosTemp, const std::vector<Logro>& logrosFile);
 
     bool isComprado(std::string_view id) const;
-    bool comprar(const std::string& id, double mon);
+    // Buys id for mon coins when there are enough: takes the coins, appends id to the owned list and,
+    // with `guardar`, saves (a caller that changes more first saves once itself).
+    bool comprar(const std::string& id, double mon, bool guardar = true);
 
     // The current stage's equipment and specials; writes are saved by the next guardaArchivo.
     Equipo& itemsEquipados();

@@ -107,8 +107,8 @@ void MainGame::init() {
             app_.juggler().delayCall([self, this] { if (self.lock()) onError(Lenguaje::L("noguardado")); }, 0);
         };
         env.juggler = app_.jugglerPtr();
-        io_ = std::make_unique<DataManager>(std::move(env));
-        ctx.io = std::shared_ptr<const DataManager>(std::shared_ptr<const DataManager>(), io_.get());
+        io_ = std::make_shared<DataManager>(std::move(env));
+        ctx.io = io_;
         DataLoader::configura(ctx);
 
         app_.stage().addEventListener(engine::Event::ACTIVATE, [this](engine::Event&) { onActiva(); });
@@ -179,7 +179,11 @@ void MainGame::muestraPantalla(const std::string& nombre) {
     auto& guardada = completas_[nombre];
     if (!guardada) guardada = e->crea();
     if (!guardada) return;
-    if (!historial_.empty() && historial_.back() != guardada) historial_.back()->removeFromParent();
+    if (!historial_.empty() && historial_.back() != guardada) {
+        // A game covered by a full screen (the shop from the results board) takes its pause button along.
+        if (juego_ && historial_.back() == juego_ && pausa_) pausa_->removeFromParent();
+        historial_.back()->removeFromParent();
+    }
     if (e->alMostrar) e->alMostrar(*guardada);
     addChild(guardada);
     historial_.push_back(guardada);
@@ -216,6 +220,12 @@ void MainGame::onCrearJuego() {
         logScreen(menu_, "closed");
         menu_.reset();
     }
+    // Whatever screen is shown (the stage selection, the shop) leaves the display; the history stays.
+    for (auto& p : historial_)
+        if (p && p->parent() == this) {
+            p->removeFromParent();
+            logScreen(p, "closed");
+        }
     Arte::unloadMain();
     for (auto it = completas_.begin(); it != completas_.end();) {
         const EntradaPantalla* e = RegistroPantallas::busca(it->first);
@@ -271,10 +281,9 @@ void MainGame::onError(const std::string& mensaje, const std::string& imagen) {
     pushOverlay(pantallas::crearError(mensaje, imagen.empty() ? "error" : imagen));
 }
 
-// The buy-stage and stage-unlocked windows belong to the stage selection, which is still to come;
-// until then the terror stage's unlock is recorded in the save and nothing is shown.
-void MainGame::onCompraEscenario(const std::string&) {}
-void MainGame::onDesbloquea() {}
+// The buy-stage window of a locked card and the unlock celebration, stacked over whatever is shown.
+void MainGame::onCompraEscenario(const std::string& escenario) { muestraPantalla("compra_" + escenario); }
+void MainGame::onDesbloquea() { muestraPantalla("desbloquea"); }
 
 void MainGame::showAd() {
     if (auto ads = engine::AdExtension::instance()) avanzaAnuncios(adcounter_, *ads);

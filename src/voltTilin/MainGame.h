@@ -93,7 +93,8 @@ private:
 
     engine::App& app_;
     std::string mediaDir_;
-    std::unique_ptr<DataManager> io_;
+    // Shared with the catalogue loader, which holds it weakly for the owned and equipped marks.
+    std::shared_ptr<DataManager> io_;
     std::shared_ptr<VoltEscenario> juego_;
     engine::DisplayObjectPtr menu_, cargando_, pausa_;
     std::vector<engine::DisplayObjectPtr> historial_;

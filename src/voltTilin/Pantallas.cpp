@@ -29,9 +29,10 @@ engine::DisplayObjectPtr crearPausa() { return Pausa::create(); }
 std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario) {
     if (escenario == "clasico") {
         auto juego = VoltClasico::create();
-        // The results board's customise button opens the shop through juego->abreTienda. There is
-        // no shop screen yet (crearTienda gives none), so the link stays empty and the board hides
-        // the button; with the shop it becomes: [] { MainGame::main->cambiaPantalla("tienda"); }
+        // The results board's customise button opens the shop.
+        juego->abreTienda = [] {
+            if (MainGame::main) MainGame::main->cambiaPantalla("tienda");
+        };
         return juego;
     }
     return nullptr;

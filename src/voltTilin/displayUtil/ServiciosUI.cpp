@@ -74,4 +74,39 @@ void ServiciosUI::salir() {
     if (auto* app = engine::App::current()) app->quit();
 }
 
+DataManager* ServiciosUI::io() {
+    if (auto& f = ganchos().io) return f();
+    return MainGame::main ? MainGame::main->io() : nullptr;
+}
+
+std::string ServiciosUI::escenarioActual() {
+    if (auto& f = ganchos().escenarioActual) return f();
+    return MainGame::main ? MainGame::main->escenarioActual() : std::string("clasico");
+}
+
+void ServiciosUI::setEscenarioActual(const std::string& escenario) {
+    if (auto& f = ganchos().setEscenarioActual) return f(escenario);
+    if (MainGame::main) MainGame::main->setEscenarioActual(escenario);
+}
+
+void ServiciosUI::onCrearJuego() {
+    if (auto& f = ganchos().onCrearJuego) return f();
+    if (MainGame::main) MainGame::main->onCrearJuego();
+}
+
+void ServiciosUI::onCompraEscenario(const std::string& escenario) {
+    if (auto& f = ganchos().onCompraEscenario) return f(escenario);
+    if (MainGame::main) MainGame::main->onCompraEscenario(escenario);
+}
+
+void ServiciosUI::onDesbloquea() {
+    if (auto& f = ganchos().onDesbloquea) return f();
+    if (MainGame::main) MainGame::main->onDesbloquea();
+}
+
+void ServiciosUI::onError(const std::string& mensaje, const std::string& imagen) {
+    if (auto& f = ganchos().onError) return f(mensaje, imagen);
+    if (MainGame::main) MainGame::main->onError(mensaje, imagen);
+}
+
 } // namespace volt
