@@ -21,6 +21,13 @@ bool HeadlessRunner::frame() {
 }
 
 int HeadlessRunner::run(std::string& error) {
+    const int status = play(error);
+    // How far the script got: tools that feed random input count what was played.
+    EventLog::log("run_end", {{"commands", played_}, {"quit", app_.quitRequested()}, {"status", status}});
+    return status;
+}
+
+int HeadlessRunner::play(std::string& error) {
     if (commands_.empty()) {
         // Without a script the game runs on its own until the frame limit or a quit.
         while (!app_.quitRequested() && frame()) {
@@ -29,6 +36,7 @@ int HeadlessRunner::run(std::string& error) {
     }
     for (const ScriptCommand& c : commands_) {
         if (app_.quitRequested()) return 0;
+        ++played_;
         // A touch without a position is at the screen centre.
         lastX_ = c.hasPoint ? c.x : app_.stage().stageWidth() / 2;
         lastY_ = c.hasPoint ? c.y : app_.stage().stageHeight() / 2;

@@ -13,13 +13,15 @@ namespace volt {
 
 // Plays a script against the running application on its virtual clock. Exit status: 0 when the
 // run ended normally (end of script, quit, or the frame limit), 2 for a script that cannot go on
-// (a wait that never came), with a message naming the line.
+// (a wait that never came), with a message naming the line. The end of the run is logged as
+// "run_end" with the number of commands started, whether the game quit, and the status.
 class HeadlessRunner {
 public:
     HeadlessRunner(engine::App& app, std::vector<ScriptCommand> commands, long long maxFrames);
     int run(std::string& error);
 
 private:
+    int play(std::string& error);
     // Advances one frame; false once the frame limit is reached.
     bool frame();
 
@@ -28,6 +30,7 @@ private:
     long long maxFrames_;
     float lastX_, lastY_;
     bool down_ = false;
+    std::size_t played_ = 0;
 };
 
 } // namespace volt
