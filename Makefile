@@ -2,10 +2,11 @@
 # make test  - the same set-up, then every test headless, in a normal and a sanitizer build
 BUILD  ?= build
 ASAN   ?= build-asan
+CLANG  ?= build-clang
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-normal test-asan bench fuzz clean
+.PHONY: all deps configure build build-asan build-clang run test test-normal test-asan bench fuzz fuzz-long soak clean
 
 all: build
 
@@ -26,18 +27,40 @@ test: test-normal test-asan
 test-normal: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
 
-test-asan: build
+build-asan: build
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVOLT_SANITIZE=ON -DVOLT_MEDIA_DIR=$(CURDIR)/$(BUILD)/media $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN) -j$(JOBS)
+
+test-asan: build-asan
 	cd $(ASAN) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
-# A bounded fuzzing run of the file decoders (FUZZ_SECONDS per target).
+# Everything compiled with clang as well (the media of the normal build is reused).
+build-clang: build
+	@cmake -S . -B $(CLANG) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVOLT_MEDIA_DIR=$(CURDIR)/$(BUILD)/media $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(CLANG) -j$(JOBS)
+
+# A bounded fuzzing run of the file decoders (FUZZ_SECONDS per target, one process each).
 FUZZ_SECONDS ?= 10
 fuzz: deps
 	fuzz/run.sh $(FUZZ_SECONDS)
+
+# Every target for FUZZ_LONG_SECONDS on all cores (FUZZ_WORKERS processes); the corpus grows across runs.
+FUZZ_LONG_SECONDS ?= 600
+FUZZ_WORKERS ?= $(shell nproc)
+fuzz-long: deps
+	fuzz/run.sh $(FUZZ_LONG_SECONDS) $(FUZZ_WORKERS)
+
+# Kill-at-write (SOAK_KILLS kills) on the normal build, then a long monkey run (SOAK_MONKEY commands)
+# on the sanitizer build. Not part of CI.
+SOAK_KILLS ?= 250
+SOAK_MONKEY ?= 100000
+soak: build-asan
+	tests/soak/kill-at-write.sh $(BUILD) $(SOAK_KILLS)
+	cd $(ASAN) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  VOLT_MONKEY_COMMANDS=$(SOAK_MONKEY) VOLT_MONKEY_SEED=$$(date +%s) ./tests/test_integration_monkey
 
 bench: build
 	./$(BUILD)/bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(CLANG) build-fuzz
