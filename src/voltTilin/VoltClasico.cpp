@@ -28,21 +28,8 @@ VoltClasico::~VoltClasico() {
     if (juego == this) juego = nullptr;
 }
 
-Campo::Contadores VoltClasico::contadoresCampo() {
-    return Campo::Contadores{&ichiles, &ielotes, &icactus, &inubes};
-}
-
 void VoltClasico::creaEvaluacion(DataManager& io) {
-    const auto c = ControlFin::Contadores::desde(io.logrosIndex);
-    ichiles = c.ichiles;
-    icactus = c.icactus;
-    inubes = c.inubes;
-    ielotes = c.ielotes;
-    iovni = c.iovni;
-    itrebol = c.itrebol;
-    itopgus = c.itopgus;
-    ilucha = c.ilucha;
-    ivolt = c.ivolt;
+    contadores.lee(io.logrosIndex);
     controlFin_ = std::make_unique<ControlFin>(io);
 }
 
@@ -52,15 +39,7 @@ void VoltClasico::evaluaJuego(double s1, double s2, double s3) {
     ControlFin::Partida p{.s1 = s1,
                           .s2 = s2,
                           .s3 = s3,
-                          .contadores = {.ichiles = ichiles,
-                                         .icactus = icactus,
-                                         .inubes = inubes,
-                                         .ielotes = ielotes,
-                                         .iovni = iovni,
-                                         .itrebol = itrebol,
-                                         .itopgus = itopgus,
-                                         .ilucha = ilucha,
-                                         .ivolt = ivolt},
+                          .contadores = contadores,
                           .blespecial = blespecial,
                           .logrosNuevos = logrosNuevos};
     controlFin_->terminaJuego(p);
@@ -72,7 +51,7 @@ std::string VoltClasico::medidasJson() const { return controlFin_ ? controlFin_-
 void VoltClasico::cuentaEspecial() { FinRonda::especialTocado(iesp, blespecial, logrosNuevos); }
 
 void VoltClasico::alChocar(const std::string& tipo) {
-    if (FinRonda::cuentaVolt(tipo, avanceMetros)) ++ivolt;
+    if (FinRonda::cuentaVolt(tipo, avanceMetros)) ++*contadores.busca("ivolt");
 }
 
 void VoltClasico::alTerminarLanzamiento() {

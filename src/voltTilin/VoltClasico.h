@@ -1,6 +1,7 @@
 #pragma once
 
 #include "voltTilin/VoltEscenario.h"
+#include "data/Contadores.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,7 @@ public:
 
     // Lifetime counters, read from the save when the round is built and written back at each
     // game's end.
-    std::int32_t ichiles = 0, ielotes = 0, icactus = 0, inubes = 0, iovni = 0, itrebol = 0, itopgus = 0, ilucha = 0,
-                 ivolt = 0;
+    Contadores contadores = Contadores::clasico();
     // Achievement ids met during this game ("especial5", "espacio", "vuelopiso").
     std::vector<std::string> logrosNuevos;
 
@@ -42,7 +42,7 @@ protected:
 
     EtapaCampo etapaCampo() const override { return EtapaCampo::Clasico; }
     std::uint32_t colorFondo() const override { return 0x1180F0; }
-    Campo::Contadores contadoresCampo() override;
+    Contadores* contadoresCampo() override { return &contadores; }
     void creaEvaluacion(DataManager& io) override;
     ControlFinBase* evaluacion() const override;
     void evaluaJuego(double s1, double s2, double s3) override;

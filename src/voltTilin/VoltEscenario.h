@@ -180,8 +180,8 @@ protected:
     virtual std::shared_ptr<Nave> creaNave();
     // The results board's tint.
     virtual std::uint32_t colorTabla() const;
-    // The stage's lifetime counters that the field's pickups add to.
-    virtual Campo::Contadores contadoresCampo() { return {}; }
+    // The stage's lifetime counters that the field's pickups add to (null: none are counted).
+    virtual Contadores* contadoresCampo() { return nullptr; }
     // Builds the stage's end-of-game evaluation on the save store and reads its counters.
     virtual void creaEvaluacion(DataManager& io) {}
     virtual ControlFinBase* evaluacion() const { return nullptr; }

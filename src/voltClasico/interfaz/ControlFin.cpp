@@ -15,28 +15,22 @@ namespace {
 
 using Comparacion = ReglasFin::Comparacion;
 
-using Familia = FamiliaContador<ControlFin::Contadores>;
-
 // The counter families in evaluation order.
-const Familia kFamilias[] = {
-    {"ichiles", &ControlFin::Contadores::ichiles, ReglasFin::kContadorPremios},
-    {"icactus", &ControlFin::Contadores::icactus, ReglasFin::kContadorPremios},
-    {"inubes", &ControlFin::Contadores::inubes, ReglasFin::kContadorPremios},
-    {"ielotes", &ControlFin::Contadores::ielotes, ReglasFin::kContadorPremios},
-    {"iovni", &ControlFin::Contadores::iovni, ReglasFin::kContadorEspeciales},
-    {"itrebol", &ControlFin::Contadores::itrebol, ReglasFin::kContadorEspeciales},
-    {"itopgus", &ControlFin::Contadores::itopgus, ReglasFin::kContadorEspeciales},
-    {"ilucha", &ControlFin::Contadores::ilucha, ReglasFin::kContadorEspeciales},
-    {"ivolt", &ControlFin::Contadores::ivolt, ReglasFin::kContadorEspeciales},
+const FamiliaContador kFamilias[] = {
+    {"ichiles", ReglasFin::kContadorPremios},
+    {"icactus", ReglasFin::kContadorPremios},
+    {"inubes", ReglasFin::kContadorPremios},
+    {"ielotes", ReglasFin::kContadorPremios},
+    {"iovni", ReglasFin::kContadorEspeciales},
+    {"itrebol", ReglasFin::kContadorEspeciales},
+    {"itopgus", ReglasFin::kContadorEspeciales},
+    {"ilucha", ReglasFin::kContadorEspeciales},
+    {"ivolt", ReglasFin::kContadorEspeciales},
 };
 
 constexpr double kTotalSinEspecial = 600;
 
 }  // namespace
-
-ControlFin::Contadores ControlFin::Contadores::desde(const LogrosIndex& indice) {
-    return leeContadores(kFamilias, indice);
-}
 
 ControlFin::ControlFin(DataManager& io) : ControlFin(io, DataLoader::loadLogros("logros")) {}
 
@@ -76,6 +70,6 @@ std::string ControlFin::medidasJson() const {
            ",\"logrosNuevos\":" + EventLog::array(partida_.logrosNuevos) + "}";
 }
 
-std::string ControlFin::contadoresJson() const { return volt::contadoresJson(kFamilias, io_.logrosIndex); }
+std::string ControlFin::contadoresJson() const { return ControlFinBase::contadoresJson(kFamilias, partida_.contadores); }
 
 }  // namespace volt

@@ -4,32 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "data/Contadores.h"
 #include "data/Registros.h"
 #include "voltClasico/interfaz/ControlFinBase.h"
 
 namespace volt {
 
 class DataManager;
-class LogrosIndex;
 
 // The end-of-game evaluation of the classic stage: which achievements a game earned, the lifetime
 // counters written back, the new achievements unlocked and paid through the save store, then one
 // popup per new achievement and finally the results board.
 class ControlFin : public ControlFinBase {
 public:
-    // The nine lifetime counters of the classic stage, as the round controller keeps them.
-    struct Contadores {
-        std::int32_t ichiles = 0, icactus = 0, inubes = 0, ielotes = 0, iovni = 0, itrebol = 0, itopgus = 0,
-                     ilucha = 0, ivolt = 0;
-        // The stored values, which the round controller starts from when it is built.
-        static Contadores desde(const LogrosIndex& indice);
-        friend bool operator==(const Contadores&, const Contadores&) = default;
-    };
-
     // Everything a classic game hands to the evaluation.
     struct Partida {
         double s1 = 0, s2 = 0, s3 = 0;  // the three launch distances in whole metres
-        Contadores contadores;
+        Contadores contadores = Contadores::clasico();
         bool blespecial = true;                 // no special was picked up in this game
         std::vector<std::string> logrosNuevos;  // event ids met during the game, repeats allowed
     };

@@ -23,6 +23,22 @@ void ControlFinBase::empieza(double s1, double s2, double s3) {
     monedasLogros_ = 0;
 }
 
+void ControlFinBase::cuentaFamilias(std::span<const FamiliaContador> familias, const Contadores& juego) {
+    std::vector<std::string> cruzados;
+    for (const auto& f : familias)
+        ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), juego.get(f.nombre), cruzados);
+    for (auto& id : cruzados) gana(std::move(id));
+    juego.escribe(io_.logrosIndex);
+}
+
+std::string ControlFinBase::contadoresJson(std::span<const FamiliaContador> familias, const Contadores& etapa) const {
+    Contadores guardados = etapa;
+    guardados.lee(io_.logrosIndex);
+    std::vector<std::string_view> orden;
+    for (const auto& f : familias) orden.push_back(f.nombre);
+    return guardados.json(orden);
+}
+
 void ControlFinBase::registra() {
     const double antes = io_.monedas;
     nuevos_ = io_.guardaLogros(logrosTemp_, logrosFile_);

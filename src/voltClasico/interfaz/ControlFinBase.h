@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "data/Contadores.h"
 #include "data/DataManager.h"
 #include "data/LogrosIndex.h"
 #include "data/Registros.h"
@@ -15,31 +15,12 @@
 
 namespace volt {
 
-// One lifetime counter family of a stage: its name among the save's counters, the game's field
-// for it and the thresholds that earn its achievements.
-template <typename Contadores>
+// One lifetime counter family of a stage: its name among the save's counters and the thresholds
+// that earn its achievements.
 struct FamiliaContador {
-    const char* nombre;
-    std::int32_t Contadores::*campo;
+    std::string_view nombre;
     std::span<const double> umbrales;
 };
-
-// The stored counters of the families, read into a stage's counter fields.
-template <typename C, std::size_t N>
-C leeContadores(const FamiliaContador<C> (&familias)[N], const LogrosIndex& indice) {
-    C c;
-    for (const auto& f : familias) c.*f.campo = ReglasFin::contador(indice.get(f.nombre));
-    return c;
-}
-
-// The stored counters of the families as a JSON object, in family order.
-template <typename C, std::size_t N>
-std::string contadoresJson(const FamiliaContador<C> (&familias)[N], const LogrosIndex& indice) {
-    std::string s = "{";
-    for (std::size_t i = 0; i < N; ++i)
-        s += (i ? "," : "") + EventLog::quote(familias[i].nombre) + ":" + EventLog::number(indice.get(familias[i].nombre));
-    return s + "}";
-}
 
 // What both stages' end-of-game evaluators share: the save store and the stage's catalogue, the
 // recording of the earned ids (unlock, pay, save, log), the popups and the hand-over to the results
@@ -87,14 +68,9 @@ protected:
     void gana(std::string id) { logrosTemp_.push_back(std::move(id)); }
     // Earns every threshold the game's counters crossed since the stored ones, then writes the
     // game's counters back.
-    template <typename C, std::size_t N>
-    void cuentaFamilias(const FamiliaContador<C> (&familias)[N], const C& juego) {
-        std::vector<std::string> cruzados;
-        for (const auto& f : familias)
-            ReglasFin::umbralesCruzados(f.nombre, f.umbrales, io_.logrosIndex.get(f.nombre), juego.*f.campo, cruzados);
-        for (auto& id : cruzados) gana(std::move(id));
-        for (const auto& f : familias) io_.logrosIndex.set(f.nombre, juego.*f.campo);
-    }
+    void cuentaFamilias(std::span<const FamiliaContador> familias, const Contadores& juego);
+    // The stored counters as a JSON object, in family order.
+    std::string contadoresJson(std::span<const FamiliaContador> familias, const Contadores& etapa) const;
     // The last steps: the store unlocks, pays and saves what is new; each new id is logged; the
     // popups start.
     void registra();

@@ -1,5 +1,7 @@
 #include "voltClasico/interfaz/ReglasFin.h"
 
+#include "data/Contadores.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,11 +46,7 @@ double ReglasFin::monedasLanzamiento(double metros) {
     return std::floor(metros / 100.0) * 10;
 }
 
-std::int32_t ReglasFin::contador(double guardado) {
-    if (!(guardado > 0)) return 0;
-    if (guardado >= 2147483647.0) return 2147483647;
-    return static_cast<std::int32_t>(guardado);
-}
+std::int32_t ReglasFin::contador(double guardado) { return Contadores::entero(guardado); }
 
 bool ReglasFin::contiene(const std::vector<std::string>& lista, std::string_view id) {
     return std::find(lista.begin(), lista.end(), id) != lista.end();

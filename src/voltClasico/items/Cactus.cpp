@@ -1,17 +1,8 @@
-#include "voltClasico/items/Cactus.h"
+#include "moviles/PremioRebote.h"
 
 namespace volt {
 
-Cactus::Cactus() {
-    ponImagen("p_cactus");
-    setPivotY(50);
-}
-
-std::optional<BonusResult> Cactus::bonus(double, double, Nave&) {
-    toma(false);
-    cuenta();
-    suena("cactus");
-    return BonusResult{60, -60};
-}
+// Its pivot 50 below its top stands it on the ground line.
+[[maybe_unused]] const bool registrado = PremioRebote::registra({"Cactus", "p_cactus", 60, -60, 50, false, "cactus", "icactus"});
 
 } // namespace volt

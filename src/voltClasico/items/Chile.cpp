@@ -1,18 +1,7 @@
-#include "voltClasico/items/Chile.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioImpulso.h"
 
 namespace volt {
 
-Chile::Chile() { ponImagen("p_chile"); }
-
-std::optional<BonusResult> Chile::bonus(double dx, double dy, Nave& nave) {
-    const BonusResult r = impulso(dx, dy, nave.rotacion(), 40, 30);
-    toma(true);
-    nave.onChile();
-    cuenta();
-    suena("chile");
-    return r;
-}
+[[maybe_unused]] const bool registrado = PremioImpulso::registra({"Chile", "p_chile", 40, 30, PremioImpulso::Llama::Chile, "chile", "ichiles"});
 
 } // namespace volt

@@ -1,17 +1,7 @@
-#include "voltClasico/items/Elote.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioGasolina.h"
 
 namespace volt {
 
-Elote::Elote() { ponImagen("p_elote"); }
-
-std::optional<BonusResult> Elote::bonus(double dx, double dy, Nave& nave) {
-    llenaHasta(nave, 20);
-    toma(true);
-    cuenta();
-    suena("manzana");
-    return BonusResult{dx, dy};
-}
+[[maybe_unused]] const bool registrado = PremioGasolina::registra({"Elote", "p_elote", 20, false, "manzana", "ielotes"});
 
 } // namespace volt

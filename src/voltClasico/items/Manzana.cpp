@@ -1,17 +1,7 @@
-#include "voltClasico/items/Manzana.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioGasolina.h"
 
 namespace volt {
 
-Manzana::Manzana() { ponImagen("p_manzana"); }
-
-std::optional<BonusResult> Manzana::bonus(double dx, double dy, Nave& nave) {
-    llenaHasta(nave, 20);
-    toma(true);
-    cuenta();
-    suena("manzana");
-    return BonusResult{dx, dy};
-}
+[[maybe_unused]] const bool registrado = PremioGasolina::registra({"Manzana", "p_manzana", 20, false, "manzana", "ielotes"});
 
 } // namespace volt

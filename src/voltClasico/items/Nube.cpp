@@ -1,8 +1,12 @@
 #include "voltClasico/items/Nube.h"
 
+#include "moviles/RegistroPremios.h"
+
 #include <algorithm>
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPremios::registra("Nube", {[] { return Nube::create(); }, "inubes"});
 
 Nube::Nube() { ponImagen("p_nube"); }
 

@@ -1,8 +1,11 @@
 #include "voltClasico/items/Resorte.h"
 
+#include "moviles/RegistroPremios.h"
 #include "voltEscenario/arte/Nave.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPremios::registra("Resorte", {[] { return Resorte::create(); }, ""});
 
 Resorte::Resorte() {
     ponImagen("p_resorte");

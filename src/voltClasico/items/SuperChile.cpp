@@ -1,17 +1,7 @@
-#include "voltClasico/items/SuperChile.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioImpulso.h"
 
 namespace volt {
 
-SuperChile::SuperChile() { ponImagen("p_superchile"); }
-
-std::optional<BonusResult> SuperChile::bonus(double dx, double dy, Nave& nave) {
-    const BonusResult r = impulso(dx, dy, nave.rotacion(), 60, 20);
-    toma(true);
-    nave.onSuperChile();
-    suena("auxiliar");
-    return r;
-}
+[[maybe_unused]] const bool registrado = PremioImpulso::registra({"SuperChile", "p_superchile", 60, 20, PremioImpulso::Llama::SuperChile, "auxiliar"});
 
 } // namespace volt

@@ -1,16 +1,7 @@
-#include "voltClasico/items/SuperElote.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioGasolina.h"
 
 namespace volt {
 
-SuperElote::SuperElote() { ponImagen("p_superelote"); }
-
-std::optional<BonusResult> SuperElote::bonus(double dx, double dy, Nave& nave) {
-    nave.setPoder(40);
-    toma(true);
-    suena("auxiliar");
-    return BonusResult{dx, dy};
-}
+[[maybe_unused]] const bool registrado = PremioGasolina::registra({"SuperElote", "p_superelote", 40, true, "auxiliar"});
 
 } // namespace volt

@@ -1,3 +1,9 @@
 #include "voltClasico/items/Vacio.h"
 
-// Vacio has no behaviour beyond its header.
+#include "moviles/RegistroPremios.h"
+
+namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPremios::registra("Vacio", {[] { return Vacio::create(); }, ""});
+
+} // namespace volt

@@ -1,37 +1,23 @@
 #include "voltEscenario/campo/Campo.h"
 
 #include "VoltMain.h"
+#include "data/Contadores.h"
+#include "moviles/RegistroPremios.h"
 #include "sonido/SoundManager.h"
 #include "util/EventLog.h"
 #include "util/Random.h"
-#include "voltClasico/items/Cactus.h"
-#include "voltClasico/items/Chile.h"
-#include "voltClasico/items/Elote.h"
-#include "voltClasico/items/Manzana.h"
-#include "voltClasico/items/Nube.h"
-#include "voltClasico/items/Resorte.h"
-#include "voltClasico/items/SuperChile.h"
-#include "voltClasico/items/SuperElote.h"
-#include "voltClasico/items/Vacio.h"
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltEscenario/arte/Nave.h"
 #include "voltEscenario/campo/EspecialInerte.h"
-#include "voltTerror/items/Arana.h"
-#include "voltTerror/items/Baba.h"
-#include "voltTerror/items/Fantasma.h"
-#include "voltTerror/items/RanaAzul.h"
-#include "voltTerror/items/RanaNegra.h"
-#include "voltTerror/items/RanaRoja.h"
-#include "voltTerror/items/Rayo.h"
-#include "voltTerror/items/SuperFantasma.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace volt {
 
-Campo::Campo(EtapaCampo etapa, Capas capas, Contadores contadores, double limitepiso, double centroy)
+Campo::Campo(EtapaCampo etapa, Capas capas, Contadores* contadores, double limitepiso, double centroy)
     : etapa_(etapa), capas_(std::move(capas)), contadores_(contadores), limitepiso_(limitepiso), centroy_(centroy) {
     salientes_.reserve(64);
     puntos_.reserve(kSlots + 1);
@@ -45,65 +31,26 @@ Campo::~Campo() {
 
 // ---- the sets ----
 
-Campo::Conjunto Campo::conjuntoDe(EtapaCampo etapa, std::string_view nave) {
-    if (etapa == EtapaCampo::Terror) return Conjunto::Terror;
-    if (nave == "n_chile") return Conjunto::Chile;
-    if (nave == "n_elote") return Conjunto::Elote;
-    if (nave == "n_nube") return Conjunto::Nube;
-    if (nave == "n_cactus") return Conjunto::Cactus;
-    return Conjunto::Estandar;
-}
-
-Campo::Clase Campo::claseDeSlot(Conjunto c, int i) {
-    switch (c) {
-    case Conjunto::Chile: return Clase::Chile;
-    case Conjunto::Elote: return Clase::Elote;
-    case Conjunto::Nube: return Clase::Nube;
-    case Conjunto::Cactus: return i <= 2 ? Clase::Cactus : Clase::Vacio;
-    case Conjunto::Terror:
-        return i <= 1 ? Clase::Arana : i <= 8 ? Clase::Rayo : i <= 13 ? Clase::Fantasma : i <= 16 ? Clase::RanaAzul
-               : i <= 19 ? Clase::RanaRoja : Clase::Baba;
-    case Conjunto::Estandar:
-    case Conjunto::Ninguno: break;
+PremioPtr Campo::crea(std::string_view id) const {
+    const EntradaPremio* e = RegistroPremios::busca(id);
+    if (!e) {
+        const std::string m = "no pickup is registered as \"" + std::string(id) + "\"";
+        std::fprintf(stderr, "volt: %s\n", m.c_str());
+        EventLog::log("error", {{"message", m}});
+        return nullptr;
     }
-    return i <= 1 ? Clase::Cactus : i <= 7 ? Clase::Nube : i <= 12 ? Clase::Resorte : i <= 17 ? Clase::Chile
-           : i <= 20 ? Clase::Elote : Clase::Manzana;
-}
-
-PremioPtr Campo::crea(Clase c) const {
-    PremioPtr p;
-    std::int32_t* contador = nullptr;
-    switch (c) {
-    case Clase::Chile: p = Chile::create(); contador = contadores_.ichiles; break;
-    case Clase::SuperChile: p = SuperChile::create(); break;
-    case Clase::Elote: p = Elote::create(); contador = contadores_.ielotes; break;
-    case Clase::Manzana: p = Manzana::create(); contador = contadores_.ielotes; break;
-    case Clase::SuperElote: p = SuperElote::create(); break;
-    case Clase::Cactus: p = Cactus::create(); contador = contadores_.icactus; break;
-    case Clase::Resorte: p = Resorte::create(); break;
-    case Clase::Nube: p = Nube::create(); contador = contadores_.inubes; break;
-    case Clase::Vacio: p = Vacio::create(); break;
-    case Clase::Fantasma: p = Fantasma::create(); contador = contadores_.ifantasmas; break;
-    case Clase::SuperFantasma: p = SuperFantasma::create(); break;
-    case Clase::Arana: p = Arana::create(); contador = contadores_.iarana; break;
-    case Clase::RanaAzul: p = RanaAzul::create(); contador = contadores_.irana; break;
-    case Clase::RanaRoja: p = RanaRoja::create(); contador = contadores_.irana; break;
-    case Clase::RanaNegra: p = RanaNegra::create(); contador = contadores_.irana; break;
-    case Clase::Baba: p = Baba::create(); contador = contadores_.ibaba; break;
-    case Clase::Rayo: p = Rayo::create(); break;
-    }
-    p->setContador(contador);
+    PremioPtr p = e->crea();
+    p->setContador(contadores_ && !e->contador.empty() ? contadores_->busca(e->contador) : nullptr);
     return p;
 }
 
 void Campo::llena(std::vector<PremioPtr>& lista) {
-    // The single-kind sets stand their pickups on their bottom edge.
-    const bool deUnTipo = conjunto_ == Conjunto::Chile || conjunto_ == Conjunto::Elote || conjunto_ == Conjunto::Nube;
     lista.clear();
     lista.reserve(kSlots + 1);
     for (int i = 0; i < kSlots; ++i) {
-        PremioPtr p = crea(claseDeSlot(conjunto_, i));
-        if (deUnTipo) p->setPivotY(p->imagen() ? p->imagen()->height() : p->height());
+        PremioPtr p = crea(conjunto_->premio(i));
+        if (!p) continue;
+        if (conjunto_->deUnTipo) p->setPivotY(p->imagen() ? p->imagen()->height() : p->height());
         lista.push_back(std::move(p));
     }
 }
@@ -124,12 +71,12 @@ void Campo::disposeItems() {
         for (auto& p : *lista) quitaDelCampo(*p);
         lista->clear();
     }
-    conjunto_ = Conjunto::Ninguno;
+    conjunto_ = nullptr;
     premiosi = 0;
 }
 
 void Campo::initItems(std::string_view naveId, std::string_view itemId) {
-    const Conjunto c = conjuntoDe(etapa_, naveId);
+    const ConjuntoPremios* c = &ConjuntoPremios::de(etapa_, naveId);
     if (c != conjunto_ || int(premios1.size()) < kSlots || int(premios2.size()) < kSlots) {
         disposeItems();
         conjunto_ = c;
@@ -139,18 +86,10 @@ void Campo::initItems(std::string_view naveId, std::string_view itemId) {
     recorta(premios1);
     recorta(premios2);
 
-    Clase extra{};
-    bool hayExtra = true;
-    if (etapa_ == EtapaCampo::Clasico && itemId == "p_superchile") extra = Clase::SuperChile;
-    else if (etapa_ == EtapaCampo::Clasico && itemId == "p_superelote") extra = Clase::SuperElote;
-    else if (etapa_ == EtapaCampo::Terror && itemId == "p_superfantasma") extra = Clase::SuperFantasma;
-    else if (etapa_ == EtapaCampo::Terror && itemId == "p_rananegra") extra = Clase::RanaNegra;
-    else hayExtra = false;
-    if (hayExtra) {
-        premios1.push_back(crea(extra));
-        premios2.push_back(crea(extra));
-        // The black frog uses the frogs' own sound.
-        if (extra != Clase::RanaNegra) SoundManager::loadAuxiliar(itemId);
+    if (const ConjuntoPremios::Llevado* extra = ConjuntoPremios::llevado(etapa_, itemId)) {
+        for (auto* lista : {&premios1, &premios2})
+            if (PremioPtr p = crea(extra->premio)) lista->push_back(std::move(p));
+        if (extra->cargaSonido) SoundManager::loadAuxiliar(itemId);
     }
     premiosi = std::int32_t(premios1.size());
 }

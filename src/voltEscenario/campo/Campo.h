@@ -1,6 +1,7 @@
 #pragma once
 
 #include "moviles/Premio.h"
+#include "voltEscenario/campo/ConjuntoPremios.h"
 #include "util/RandomXY.h"
 
 #include "engine/display/Sprite.h"
@@ -15,10 +16,9 @@
 
 namespace volt {
 
+class Contadores;
 class LetreroEspecial;
 class Nave;
-
-enum class EtapaCampo { Clasico, Terror };
 
 // The road ahead of the vehicle: two sets of pickups laid out in turns over the next 5000 points
 // every 5000 points travelled, the special waiting ahead with its sign, and the collision test.
@@ -41,17 +41,6 @@ public:
         std::shared_ptr<engine::DisplayObject> interfaz;          // the HUD, always on top
         std::shared_ptr<LetreroEspecial> letreroEsp;              // the special sign (may be null)
     };
-    // The controller's lifetime counters that the pickups add to; null ones are not counted.
-    struct Contadores {
-        std::int32_t* ichiles = nullptr;
-        std::int32_t* ielotes = nullptr;
-        std::int32_t* icactus = nullptr;
-        std::int32_t* inubes = nullptr;
-        std::int32_t* ifantasmas = nullptr;
-        std::int32_t* iarana = nullptr;
-        std::int32_t* ibaba = nullptr;
-        std::int32_t* irana = nullptr;
-    };
     // One of the four equipped specials as the field places it.
     struct EspecialColocable {
         std::shared_ptr<Premio> premio;
@@ -67,7 +56,9 @@ public:
         explicit operator bool() const { return premio != nullptr; }
     };
 
-    Campo(EtapaCampo etapa, Capas capas, Contadores contadores, double limitepiso, double centroy);
+    // `contadores`: the controller's lifetime counters that the pickups add to (each its own by name);
+    // null: nothing is counted.
+    Campo(EtapaCampo etapa, Capas capas, Contadores* contadores, double limitepiso, double centroy);
     ~Campo();
     Campo(const Campo&) = delete;
     Campo& operator=(const Campo&) = delete;
@@ -143,23 +134,18 @@ public:
     const Capas& capas() const { return capas_; }
 
 private:
-    enum class Conjunto { Ninguno, Estandar, Chile, Elote, Nube, Cactus, Terror };
-    enum class Clase { Chile, SuperChile, Elote, Manzana, SuperElote, Cactus, Resorte, Nube, Vacio,
-                       Fantasma, SuperFantasma, Arana, RanaAzul, RanaRoja, RanaNegra, Baba, Rayo };
-
-    static Conjunto conjuntoDe(EtapaCampo etapa, std::string_view naveId);
-    static Clase claseDeSlot(Conjunto c, int slot);
-    PremioPtr crea(Clase c) const;
+    // The registered pickup `id` with its counter, or null (logged) for an id nothing registered.
+    PremioPtr crea(std::string_view id) const;
     void llena(std::vector<PremioPtr>& lista);
     void recorta(std::vector<PremioPtr>& lista);
     void quitaDelCampo(Premio& p);
 
     EtapaCampo etapa_;
     Capas capas_;
-    Contadores contadores_;
+    Contadores* contadores_;
     double limitepiso_;
     double centroy_;
-    Conjunto conjunto_ = Conjunto::Ninguno;
+    const ConjuntoPremios* conjunto_ = nullptr; // the set both lists were made for
     std::vector<EspecialColocable> especiales_;
     // Reused buffers: what leaves the field this frame, and the batches.
     std::vector<engine::DisplayObject*> salientes_;

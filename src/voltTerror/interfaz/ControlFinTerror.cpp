@@ -15,26 +15,20 @@ namespace {
 
 using Comparacion = ReglasFin::Comparacion;
 
-using Familia = FamiliaContador<ControlFinTerror::Contadores>;
-
 // The counter families in evaluation order.
-const Familia kFamilias[] = {
-    {"ifantasmas", &ControlFinTerror::Contadores::ifantasmas, ReglasFin::kContadorPremios},
-    {"iarana", &ControlFinTerror::Contadores::iarana, ReglasFin::kContadorPremios},
-    {"ibaba", &ControlFinTerror::Contadores::ibaba, ReglasFin::kContadorPremios},
-    {"irana", &ControlFinTerror::Contadores::irana, ReglasFin::kContadorPremios},
-    {"iexorcista", &ControlFinTerror::Contadores::iexorcista, ReglasFin::kContadorEspeciales},
-    {"ibrujos", &ControlFinTerror::Contadores::ibrujos, ReglasFin::kContadorEspeciales},
-    {"ivampiros", &ControlFinTerror::Contadores::ivampiros, ReglasFin::kContadorEspeciales},
-    {"ijinete", &ControlFinTerror::Contadores::ijinete, ReglasFin::kContadorEspeciales},
-    {"ivoltt", &ControlFinTerror::Contadores::ivoltt, ReglasFin::kContadorEspeciales},
+const FamiliaContador kFamilias[] = {
+    {"ifantasmas", ReglasFin::kContadorPremios},
+    {"iarana", ReglasFin::kContadorPremios},
+    {"ibaba", ReglasFin::kContadorPremios},
+    {"irana", ReglasFin::kContadorPremios},
+    {"iexorcista", ReglasFin::kContadorEspeciales},
+    {"ibrujos", ReglasFin::kContadorEspeciales},
+    {"ivampiros", ReglasFin::kContadorEspeciales},
+    {"ijinete", ReglasFin::kContadorEspeciales},
+    {"ivoltt", ReglasFin::kContadorEspeciales},
 };
 
 }  // namespace
-
-ControlFinTerror::Contadores ControlFinTerror::Contadores::desde(const LogrosIndex& indice) {
-    return leeContadores(kFamilias, indice);
-}
 
 ControlFinTerror::ControlFinTerror(DataManager& io) : ControlFinTerror(io, DataLoader::loadLogros("logros_terror")) {}
 
@@ -75,6 +69,6 @@ std::string ControlFinTerror::medidasJson() const {
            ",\"denergia\":" + EventLog::number(partida_.denergia) + "}";
 }
 
-std::string ControlFinTerror::contadoresJson() const { return volt::contadoresJson(kFamilias, io_.logrosIndex); }
+std::string ControlFinTerror::contadoresJson() const { return ControlFinBase::contadoresJson(kFamilias, partida_.contadores); }
 
 }  // namespace volt

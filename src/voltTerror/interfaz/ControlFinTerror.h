@@ -5,30 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "data/Contadores.h"
 #include "data/Registros.h"
 #include "voltClasico/interfaz/ControlFinBase.h"
 
 namespace volt {
 
 class DataManager;
-class LogrosIndex;
 
 // The end-of-game evaluation of the terror stage. It works from the counters and the game's measures
 // only: the terror stage has no event ids.
 class ControlFinTerror : public ControlFinBase {
 public:
-    // The nine lifetime counters of the terror stage, as the round controller keeps them.
-    struct Contadores {
-        std::int32_t ifantasmas = 0, iarana = 0, ibaba = 0, irana = 0, iexorcista = 0, ibrujos = 0, ivampiros = 0,
-                     ijinete = 0, ivoltt = 0;
-        static Contadores desde(const LogrosIndex& indice);
-        friend bool operator==(const Contadores&, const Contadores&) = default;
-    };
-
     // Everything a terror game hands to the evaluation.
     struct Partida {
         double s1 = 0, s2 = 0, s3 = 0;  // the three launch distances in whole metres
-        Contadores contadores;
+        Contadores contadores = Contadores::terror();
         double idesbaba = 0;                 // longest slime slide of the game, metres
         bool blespecial = true;              // no special was picked up in this game
         std::array<double, 3> disrebotear{};  // first-contact metres of each launch

@@ -1,18 +1,8 @@
-#include "voltTerror/items/Arana.h"
+#include "moviles/PremioRebote.h"
 
 namespace volt {
 
-Arana::Arana() {
-    ponImagen("p_araña");
-    // Its feet stand 2 points below its position.
-    setPivotY(imagen_->height() - 2);
-}
-
-std::optional<BonusResult> Arana::bonus(double, double, Nave&) {
-    toma(false);
-    cuenta();
-    suena("arana");
-    return BonusResult{45, -45};
-}
+// Its feet stand 2 points below its position.
+[[maybe_unused]] const bool registrado = PremioRebote::registra({"Arana", "p_araña", 45, -45, 2, true, "arana", "iarana"});
 
 } // namespace volt

@@ -1,8 +1,11 @@
 #include "voltTerror/items/Baba.h"
 
+#include "moviles/RegistroPremios.h"
 #include "voltEscenario/arte/NaveTerror.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPremios::registra("Baba", {[] { return Baba::create(); }, "ibaba"});
 
 Baba::Baba() { ponImagen("p_baba"); }
 

@@ -1,11 +1,14 @@
 #include "voltTerror/items/Rayo.h"
 
+#include "moviles/RegistroPremios.h"
 #include "voltEscenario/arte/Nave.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <algorithm>
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroPremios::registra("Rayo", {[] { return Rayo::create(); }, ""});
 
 Rayo::Rayo() {
     clip_ = engine::MovieClip::create(VoltEscenario::texturas("p_rayo"), 12);

@@ -1,17 +1,7 @@
-#include "voltTerror/items/SuperFantasma.h"
-
-#include "voltEscenario/arte/Nave.h"
+#include "moviles/PremioImpulso.h"
 
 namespace volt {
 
-SuperFantasma::SuperFantasma() { ponImagen("p_superfantasma"); }
-
-std::optional<BonusResult> SuperFantasma::bonus(double dx, double dy, Nave& nave) {
-    const BonusResult r = impulso(dx, dy, nave.rotacion(), 60, 20);
-    toma(true);
-    nave.onSuperChile();
-    suena("auxiliar");
-    return r;
-}
+[[maybe_unused]] const bool registrado = PremioImpulso::registra({"SuperFantasma", "p_superfantasma", 60, 20, PremioImpulso::Llama::SuperChile, "auxiliar"});
 
 } // namespace volt

@@ -68,7 +68,8 @@ protected:
 TEST_F(CatalogoEnviadoTest, EveryClassicIdIsReachableAndInTheCatalogue) {
     ControlFin::Partida p;
     p.s1 = p.s2 = p.s3 = 1000;
-    p.contadores = {1000, 1000, 1000, 1000, 50, 50, 50, 50, 50};
+    p.contadores = Contadores::clasico({{"ichiles", 1000}, {"icactus", 1000}, {"inubes", 1000}, {"ielotes", 1000},
+                                        {"iovni", 50}, {"itrebol", 50}, {"itopgus", 50}, {"ilucha", 50}, {"ivolt", 50}});
     p.blespecial = true;
     p.logrosNuevos = {"especial5", "espacio", "vuelopiso"};
     juegaHastaAgotar<ControlFin>("logros", p);
@@ -78,7 +79,9 @@ TEST_F(CatalogoEnviadoTest, EveryClassicIdIsReachableAndInTheCatalogue) {
 TEST_F(CatalogoEnviadoTest, EveryTerrorIdIsReachableAndInTheCatalogue) {
     ControlFinTerror::Partida p;
     p.s1 = p.s2 = p.s3 = 1000;
-    p.contadores = {1000, 1000, 1000, 1000, 50, 50, 50, 50, 50};
+    p.contadores = Contadores::terror({{"ifantasmas", 1000}, {"iarana", 1000}, {"ibaba", 1000}, {"irana", 1000},
+                                       {"iexorcista", 50}, {"ibrujos", 50}, {"ivampiros", 50}, {"ijinete", 50},
+                                       {"ivoltt", 50}});
     p.blespecial = true;
     p.idesbaba = 10;
     p.disrebotear = {300, 300, 300};

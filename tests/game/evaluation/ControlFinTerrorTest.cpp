@@ -66,10 +66,10 @@ TEST_F(ControlFinTerrorTest, EachFamilyEarnsByItsRule) {
         {"a special and 100 m", juego(100, 0, 0), {"st1s"}, {}, {}},
         {"no special and 1000 m, later", con(juego(500, 500, 0), [](Partida& p) { p.blespecial = true; }),
          {"st1s", "nespecialt1", "nespecialt2"}, {}, {"st2s", "nespecialt3"}},
-        {"ghosts 40 to 120", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ifantasmas = 120; }), {}, {{"ifantasmas", 40}},
+        {"ghosts 40 to 120", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ifantasmas", 120); }), {}, {{"ifantasmas", 40}},
          {"ifantasmas1", "ifantasmas2"}},
-        {"slimes stored at 1000", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ibaba = 2000; }), {}, {{"ibaba", 1000}}, {}},
-        {"riders stored at 50", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ijinete = 99; }), {}, {{"ijinete", 50}}, {}},
+        {"slimes stored at 1000", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ibaba", 2000); }), {}, {{"ibaba", 1000}}, {}},
+        {"riders stored at 50", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ijinete", 99); }), {}, {{"ijinete", 50}}, {}},
         {"classic counters do not count here", con(juego(0, 0, 0), [](Partida&) {}), {}, {{"ichiles", 5000}}, {}},
     };
     for (const auto& k : casos) EXPECT_EQ(evalua(k.partida, k.desbloqueados, k.guardados), k.nuevos) << k.nombre;
@@ -81,8 +81,9 @@ TEST_F(ControlFinTerrorTest, OrderIsScoreFlightsSlimeCountersThenMeasures) {
     p.idesbaba = 1;
     p.disrebotear = {30, 30, 30};
     p.denergia = 50;
-    p.contadores = {.ifantasmas = 50, .iarana = 50, .ibaba = 100, .irana = 50, .iexorcista = 10, .ibrujos = 10,
-                    .ivampiros = 10, .ijinete = 10, .ivoltt = 25};
+    p.contadores = Contadores::terror({{"ifantasmas", 50}, {"iarana", 50}, {"ibaba", 100}, {"irana", 50},
+                                       {"iexorcista", 10}, {"ibrujos", 10}, {"ivampiros", 10}, {"ijinete", 10},
+                                       {"ivoltt", 25}});
     EXPECT_EQ(evalua(p), (std::vector<std::string>{"st1s", "vuelost1", "baba1", "ifantasmas1", "iarana1", "ibaba1",
                                                    "ibaba2", "irana1", "iexorcista1", "ibrujos1", "ivampiros1",
                                                    "ijinete1", "ivoltt1", "ivoltt2", "nespecialt1", "vuelolt1",
@@ -94,8 +95,8 @@ TEST_F(ControlFinTerrorTest, TerrorCountersAreWrittenBackAndTheMeasuresReported)
     io_->logrosIndex.set("irana", 45);
     ControlFinTerror fin(*io_, catalogo({{"irana1", 40}, {"energiat1", 15}}));
     Partida p = juego(20, 0, 0);
-    p.contadores.irana = 55;
-    p.contadores.ivoltt = 2;
+    p.contadores.set("irana", 55);
+    p.contadores.set("ivoltt", 2);
     p.denergia = 20;
     p.idesbaba = 0.5;
     p.disrebotear = {12, 0, 3.5};
@@ -105,7 +106,7 @@ TEST_F(ControlFinTerrorTest, TerrorCountersAreWrittenBackAndTheMeasuresReported)
     EXPECT_EQ(fin.nuevos(), (std::vector<std::string>{"irana1", "energiat1"}));
     EXPECT_EQ(io_->monedas - antes, 55);
     EXPECT_EQ(idsRegistrados(), fin.nuevos());
-    EXPECT_EQ(ControlFinTerror::Contadores::desde(io_->logrosIndex), p.contadores);
+    EXPECT_EQ(Contadores(LogrosIndex::clavesTerror(), io_->logrosIndex), p.contadores);
     EXPECT_EQ(io_->logrosIndex.get("ichiles"), 77);
     EXPECT_EQ(fin.medidasJson(), R"({"blespecial":false,"idesbaba":0.5,"disrebotear":[12,0,3.5],"denergia":20})");
 

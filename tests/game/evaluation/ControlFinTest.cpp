@@ -54,11 +54,11 @@ TEST_F(ControlFinTest, EachFamilyEarnsByItsRule) {
         {"every score level held", juego(450, 450, 0), {"sc1s", "sc2s", "sc3s", "sc4s", "sc5s", "sc6s", "sc7s", "sc8s", "sc9s"}, {}, {}},
         {"launches 50 50 49", juego(50, 50, 49), {}, {}, {"sc1s"}},
         {"launches 50 50 50", juego(50, 50, 50), {}, {}, {"sc1s", "vuelos1"}},
-        {"chiles 40 to 120", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ichiles = 120; }), {}, {{"ichiles", 40}},
+        {"chiles 40 to 120", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ichiles", 120); }), {}, {{"ichiles", 40}},
          {"ichiles1", "ichiles2"}},
-        {"chiles stored at 1000", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ichiles = 5000; }), {}, {{"ichiles", 1000}}, {}},
-        {"ufo stored at 50", con(juego(0, 0, 0), [](Partida& p) { p.contadores.iovni = 80; }), {}, {{"iovni", 50}}, {}},
-        {"hard wrecks 9 to 10", con(juego(0, 0, 0), [](Partida& p) { p.contadores.ivolt = 10; }), {}, {{"ivolt", 9}}, {"ivolt1"}},
+        {"chiles stored at 1000", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ichiles", 5000); }), {}, {{"ichiles", 1000}}, {}},
+        {"ufo stored at 50", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("iovni", 80); }), {}, {{"iovni", 50}}, {}},
+        {"hard wrecks 9 to 10", con(juego(0, 0, 0), [](Partida& p) { p.contadores.set("ivolt", 10); }), {}, {{"ivolt", 9}}, {"ivolt1"}},
         {"events, repeats and foreign ids",
          con(juego(10, 10, 10), [](Partida& p) { p.logrosNuevos = {"vuelopiso", "espacio", "vuelopiso", "sc1s", "bogus", "especial5"}; }),
          {}, {}, {"vuelopiso", "espacio", "especial5"}},
@@ -80,8 +80,8 @@ TEST_F(ControlFinTest, EachFamilyEarnsByItsRule) {
 TEST_F(ControlFinTest, OrderIsScoreFlightsCountersThenEvents) {
     Partida p = juego(200, 200, 200);  // 600 m without a special
     p.blespecial = true;
-    p.contadores = {.ichiles = 100, .icactus = 50, .inubes = 50, .ielotes = 50, .iovni = 10, .itrebol = 10,
-                    .itopgus = 10, .ilucha = 10, .ivolt = 10};
+    p.contadores = Contadores::clasico({{"ichiles", 100}, {"icactus", 50}, {"inubes", 50}, {"ielotes", 50}, {"iovni", 10},
+                                        {"itrebol", 10}, {"itopgus", 10}, {"ilucha", 10}, {"ivolt", 10}});
     p.logrosNuevos = {"especial5", "vuelopiso"};
     EXPECT_EQ(evalua(p), (std::vector<std::string>{"sc1s", "vuelos1", "ichiles1", "ichiles2", "icactus1", "inubes1",
                                                       "ielotes1", "iovni1", "itrebol1", "itopgus1", "ilucha1", "ivolt1",
@@ -94,8 +94,8 @@ TEST_F(ControlFinTest, CountersAreWrittenBackAndSavedWithThePaidAchievements) {
     io_->logrosIndex.set("ichiles", 40);
     ControlFin fin(*io_, catalogo({{"sc1s", 10}, {"ichiles1", 25}, {"ichiles2", 50}, {"espacio", 100}}));
     Partida p = juego(60, 40, 20);
-    p.contadores.ichiles = 120;
-    p.contadores.ivolt = 3;
+    p.contadores.set("ichiles", 120);
+    p.contadores.set("ivolt", 3);
     p.logrosNuevos = {"espacio", "espacio"};
     fin.terminaJuego(p);
 
@@ -103,7 +103,7 @@ TEST_F(ControlFinTest, CountersAreWrittenBackAndSavedWithThePaidAchievements) {
     EXPECT_EQ(fin.monedasLogros(), 185);
     EXPECT_EQ(io_->monedas, 192);
     EXPECT_EQ(idsRegistrados(), fin.nuevos());
-    EXPECT_EQ(ControlFin::Contadores::desde(io_->logrosIndex), p.contadores);
+    EXPECT_EQ(Contadores(LogrosIndex::clavesClasico(), io_->logrosIndex), p.contadores);
     EXPECT_EQ(fin.contadoresJson(),
               R"({"ichiles":120,"icactus":0,"inubes":0,"ielotes":0,"iovni":0,"itrebol":0,"itopgus":0,"ilucha":0,"ivolt":3})");
 

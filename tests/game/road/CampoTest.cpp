@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "data/Contadores.h"
+
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltEscenario/campo/Campo.h"
 #include "voltEscenario/campo/EspecialInerte.h"
@@ -28,13 +30,7 @@ protected:
         letrero = LetreroEspecial::create();
         interfaz->addChild(letrero);
         contenido->addChild(interfaz);
-        Campo::Contadores c;
-        c.ichiles = &ichiles;
-        c.ielotes = &ielotes;
-        c.icactus = &icactus;
-        c.inubes = &inubes;
-        c.irana = &irana;
-        clasico = std::make_unique<Campo>(EtapaCampo::Clasico, capas(), c, kPiso, kCentro);
+        clasico = std::make_unique<Campo>(EtapaCampo::Clasico, capas(), &contadores, kPiso, kCentro);
     }
     void TearDown() override {
         clasico.reset();
@@ -57,7 +53,7 @@ protected:
     static constexpr double kPiso = 670, kCentro = 360;
     std::shared_ptr<engine::Sprite> contenido, interfaz;
     std::shared_ptr<LetreroEspecial> letrero;
-    std::int32_t ichiles = 0, ielotes = 0, icactus = 0, inubes = 0, irana = 0;
+    Contadores contadores = Contadores::clasico();
     std::unique_ptr<Campo> clasico;
 };
 
@@ -113,9 +109,24 @@ TEST_F(CampoTest, ConjuntosPorVehiculoYPremioLlevado) {
 
 TEST_F(CampoTest, CadaPremioCuentaEnSuContador) {
     clasico->initItems("n_roja", "p_superchile");
-    std::map<std::string, std::int32_t*> esperado = {{"Chile", &ichiles}, {"Elote", &ielotes}, {"Manzana", &ielotes},
-                                                    {"Cactus", &icactus}, {"Nube", &inubes}};
+    std::map<std::string, std::int32_t*> esperado = {
+        {"Chile", contadores.busca("ichiles")}, {"Elote", contadores.busca("ielotes")},
+        {"Manzana", contadores.busca("ielotes")}, {"Cactus", contadores.busca("icactus")},
+        {"Nube", contadores.busca("inubes")}};
     for (auto& p : clasico->premios1) {
+        auto it = esperado.find(p->clase());
+        EXPECT_EQ(p->contador(), it == esperado.end() ? nullptr : it->second) << p->clase();
+    }
+}
+
+TEST_F(CampoTest, CadaPremioDelTerrorCuentaEnSuContador) {
+    Contadores terror = Contadores::terror();
+    Campo campo(EtapaCampo::Terror, capas(), &terror, kPiso, kCentro);
+    campo.initItems("n_ataud", "p_rananegra");
+    const std::map<std::string, std::int32_t*> esperado = {
+        {"Fantasma", terror.busca("ifantasmas")}, {"Arana", terror.busca("iarana")}, {"Baba", terror.busca("ibaba")},
+        {"RanaAzul", terror.busca("irana")},      {"RanaRoja", terror.busca("irana")}, {"RanaNegra", terror.busca("irana")}};
+    for (auto& p : campo.premios2) {
         auto it = esperado.find(p->clase());
         EXPECT_EQ(p->contador(), it == esperado.end() ? nullptr : it->second) << p->clase();
     }
@@ -251,8 +262,8 @@ TEST_F(CampoTest, ColisionesUnSoloPremioPorCuadroEnOrdenDeDibujo) {
     EXPECT_EQ(dx, 60);
     EXPECT_EQ(dy, -60);
     EXPECT_TRUE(chile->activo);
-    EXPECT_EQ(icactus, 1);
-    EXPECT_EQ(ichiles, 0);
+    EXPECT_EQ(contadores.get("icactus"), 1);
+    EXPECT_EQ(contadores.get("ichiles"), 0);
     EXPECT_NE(log.str().find(R"("event":"pickup")"), std::string::npos);
     EXPECT_NE(log.str().find(R"("clase":"Cactus","dx0":30,"dy0":5,"dx":60,"dy":-60,"rotation":0,"poder0":20,"poder":20)"),
               std::string::npos)
@@ -262,7 +273,7 @@ TEST_F(CampoTest, ColisionesUnSoloPremioPorCuadroEnOrdenDeDibujo) {
     g = clasico->colisiones(dx, dy, *nave);
     EXPECT_EQ(g.premio, chile.get());
     EXPECT_EQ(dx, 100);
-    EXPECT_EQ(ichiles, 1);
+    EXPECT_EQ(contadores.get("ichiles"), 1);
     EXPECT_FALSE(clasico->colisiones(dx, dy, *nave));
 }
 

@@ -1,22 +1,8 @@
 #include "RoadFixture.h"
 
-#include "voltClasico/items/Cactus.h"
-#include "voltClasico/items/Chile.h"
-#include "voltClasico/items/Elote.h"
-#include "voltClasico/items/Manzana.h"
-#include "voltClasico/items/Nube.h"
-#include "voltClasico/items/Resorte.h"
-#include "voltClasico/items/SuperChile.h"
-#include "voltClasico/items/SuperElote.h"
-#include "voltClasico/items/Vacio.h"
-#include "voltTerror/items/Arana.h"
-#include "voltTerror/items/Baba.h"
-#include "voltTerror/items/Fantasma.h"
-#include "voltTerror/items/RanaAzul.h"
-#include "voltTerror/items/RanaNegra.h"
-#include "voltTerror/items/RanaRoja.h"
+#include "moviles/RegistroPremios.h"
 #include "voltTerror/items/Rayo.h"
-#include "voltTerror/items/SuperFantasma.h"
+
 
 #include <cmath>
 #include <functional>
@@ -27,6 +13,11 @@ using volt::test::RoadFixture;
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+PremioPtr crea(std::string_view id) {
+    const EntradaPremio* e = RegistroPremios::busca(id);
+    return e ? e->crea() : nullptr;
+}
 
 // One hit: the pickup, what the vehicle carries, the velocity and fuel in, and everything the rule
 // should leave behind.
@@ -52,58 +43,58 @@ const double kC = std::cos(-kPi / 4), kS = std::sin(-kPi / 4);
 
 const Caso kCasos[] = {
     // classic
-    {"chile en vuelo horizontal", [] { return Chile::create(); }, 10, 0, 0, 20, false, 0, 0,
+    {"chile en vuelo horizontal", [] { return crea("Chile"); }, 10, 0, 0, 20, false, 0, 0,
      50, 0, 20, false, false, 1, "chile", false, 0, 0},
-    {"chile subiendo a -45", [] { return Chile::create(); }, 30, -30, -kPi / 4, 20, false, 0, 0,
+    {"chile subiendo a -45", [] { return crea("Chile"); }, 30, -30, -kPi / 4, 20, false, 0, 0,
      30 + 40 * kC, -30 + 30 * kS, 20, false, false, 1, "chile", false, 0, 0},
-    {"superchile a -45", [] { return SuperChile::create(); }, 30, -30, -kPi / 4, 20, false, 0, 0,
+    {"superchile a -45", [] { return crea("SuperChile"); }, 30, -30, -kPi / 4, 20, false, 0, 0,
      30 + 60 * kC, -30 + 20 * kS, 20, false, false, 0, "auxiliar", false, 0, 0},
-    {"elote con tanque bajo", [] { return Elote::create(); }, 12, 3, 0.2, 3, false, 0, 0,
+    {"elote con tanque bajo", [] { return crea("Elote"); }, 12, 3, 0.2, 3, false, 0, 0,
      12, 3, 20, false, false, 1, "manzana", false, 0, 0},
-    {"elote con tanque lleno de mas", [] { return Elote::create(); }, 12, 3, 0.2, 35, false, 0, 0,
+    {"elote con tanque lleno de mas", [] { return crea("Elote"); }, 12, 3, 0.2, 35, false, 0, 0,
      12, 3, 35, false, false, 1, "manzana", false, 0, 0},
-    {"manzana con tanque bajo", [] { return Manzana::create(); }, 12, 3, 0.2, 3, false, 0, 0,
+    {"manzana con tanque bajo", [] { return crea("Manzana"); }, 12, 3, 0.2, 3, false, 0, 0,
      12, 3, 20, false, false, 1, "manzana", false, 0, 0},
-    {"manzana con tanque lleno de mas", [] { return Manzana::create(); }, 12, 3, 0.2, 35, false, 0, 0,
+    {"manzana con tanque lleno de mas", [] { return crea("Manzana"); }, 12, 3, 0.2, 35, false, 0, 0,
      12, 3, 35, false, false, 1, "manzana", false, 0, 0},
-    {"superelote", [] { return SuperElote::create(); }, 12, 3, 0.2, 35, false, 0, 0,
+    {"superelote", [] { return crea("SuperElote"); }, 12, 3, 0.2, 35, false, 0, 0,
      12, 3, 40, false, false, 0, "auxiliar", false, 0, 0},
-    {"cactus", [] { return Cactus::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"cactus", [] { return crea("Cactus"); }, 12, 30, 1.1, 20, false, 0, 0,
      60, -60, 20, false, true, 1, "cactus", false, 0, 0},
-    {"resorte sin resorte", [] { return Resorte::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"resorte sin resorte", [] { return crea("Resorte"); }, 12, 30, 1.1, 20, false, 0, 0,
      12, 30, 20, false, false, 0, "resorte", true, 0, 0},
-    {"resorte con resorte", [] { return Resorte::create(); }, 12, 30, 1.1, 20, true, 0, 0,
+    {"resorte con resorte", [] { return crea("Resorte"); }, 12, 30, 1.1, 20, true, 0, 0,
      12, 30, 20, true, true, 0, "", true, 0, 0},
-    {"nube cayendo a 10", [] { return Nube::create(); }, 30, 10, 0.3, 20, false, 0, 0,
+    {"nube cayendo a 10", [] { return crea("Nube"); }, 30, 10, 0.3, 20, false, 0, 0,
      30, -25, 20, false, true, 1, "nube", false, 0, 0},
-    {"nube cayendo a 40", [] { return Nube::create(); }, 30, 40, 0.9, 20, false, 0, 0,
+    {"nube cayendo a 40", [] { return crea("Nube"); }, 30, 40, 0.9, 20, false, 0, 0,
      30, -40, 20, false, true, 1, "nube", false, 0, 0},
-    {"nube subiendo a -20, dx 5", [] { return Nube::create(); }, 5, -20, -1.3, 20, false, 0, 0,
+    {"nube subiendo a -20, dx 5", [] { return crea("Nube"); }, 5, -20, -1.3, 20, false, 0, 0,
      20, -35, 20, false, true, 1, "nube", false, 0, 0},
-    {"vacio", [] { return Vacio::create(); }, 5, -20, -1.3, 20, false, 0, 0,
+    {"vacio", [] { return crea("Vacio"); }, 5, -20, -1.3, 20, false, 0, 0,
      5, -20, 20, true, true, 0, "", false, 0, 0},
     // terror
-    {"fantasma subiendo a -45", [] { return Fantasma::create(); }, 30, -30, -kPi / 4, 20, false, 0, 0,
+    {"fantasma subiendo a -45", [] { return crea("Fantasma"); }, 30, -30, -kPi / 4, 20, false, 0, 0,
      30 + 40 * kC, -30 + 30 * kS, 20, false, false, 1, "fantasma", false, 0, 0},
-    {"superfantasma en vuelo horizontal", [] { return SuperFantasma::create(); }, 10, 0, 0, 20, false, 0, 0,
+    {"superfantasma en vuelo horizontal", [] { return crea("SuperFantasma"); }, 10, 0, 0, 20, false, 0, 0,
      70, 0, 20, false, false, 0, "auxiliar", false, 0, 0},
-    {"arana", [] { return Arana::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"arana", [] { return crea("Arana"); }, 12, 30, 1.1, 20, false, 0, 0,
      45, -45, 20, false, true, 1, "arana", false, 0, 0},
-    {"rana azul sin rana", [] { return RanaAzul::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"rana azul sin rana", [] { return crea("RanaAzul"); }, 12, 30, 1.1, 20, false, 0, 0,
      12, 30, 20, false, false, 1, "rana", false, 1, 0},
-    {"rana azul con rana azul", [] { return RanaAzul::create(); }, 12, 30, 1.1, 20, false, 1, 0,
+    {"rana azul con rana azul", [] { return crea("RanaAzul"); }, 12, 30, 1.1, 20, false, 1, 0,
      12, 30, 20, true, true, 0, "", false, 1, 0},
-    {"rana roja sobre rana azul", [] { return RanaRoja::create(); }, 12, 30, 1.1, 20, false, 1, 0,
+    {"rana roja sobre rana azul", [] { return crea("RanaRoja"); }, 12, 30, 1.1, 20, false, 1, 0,
      12, 30, 20, false, false, 1, "rana", false, 2, 0},
-    {"rana negra sobre rana roja", [] { return RanaNegra::create(); }, 12, 30, 1.1, 20, false, 2, 0,
+    {"rana negra sobre rana roja", [] { return crea("RanaNegra"); }, 12, 30, 1.1, 20, false, 2, 0,
      12, 30, 20, false, false, 1, "rana", false, 3, 0},
-    {"baba limpio", [] { return Baba::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"baba limpio", [] { return crea("Baba"); }, 12, 30, 1.1, 20, false, 0, 0,
      12, 30, 20, false, false, 1, "baba", false, 0, 1},
-    {"baba ya embabado", [] { return Baba::create(); }, 12, 30, 1.1, 20, false, 0, 1,
+    {"baba ya embabado", [] { return crea("Baba"); }, 12, 30, 1.1, 20, false, 0, 1,
      12, 30, 20, true, true, 0, "", false, 0, 1},
-    {"rayo", [] { return Rayo::create(); }, 12, 30, 1.1, 20, false, 0, 0,
+    {"rayo", [] { return crea("Rayo"); }, 12, 30, 1.1, 20, false, 0, 0,
      12, 25, 22.5, true, true, 0, "rayo", false, 0, 0},
-    {"rayo con tanque casi lleno de mas", [] { return Rayo::create(); }, 12, 30, 1.1, 39, false, 0, 0,
+    {"rayo con tanque casi lleno de mas", [] { return crea("Rayo"); }, 12, 30, 1.1, 39, false, 0, 0,
      12, 25, 40, true, true, 0, "rayo", false, 0, 0},
 };
 
@@ -114,6 +105,7 @@ class Reglas : public RoadFixture, public ::testing::WithParamInterface<Caso> {}
 TEST_P(Reglas, UnGolpe) {
     const Caso& c = GetParam();
     PremioPtr p = c.crea();
+    ASSERT_TRUE(p);
     std::int32_t contador = 5;
     p->setContador(&contador);
     nave->setRotacion(c.r);
@@ -168,7 +160,7 @@ TEST_F(RoadFixture, RayoActuaCadaCuadroHastaElTope) {
 TEST_F(RoadFixture, RanaYBabaSobreNaveClasicaNoHacenNada) {
     auto clasica = Nave::create(360);
     clasica->initTrajes();
-    for (PremioPtr p : {PremioPtr(RanaAzul::create()), PremioPtr(Baba::create())}) {
+    for (PremioPtr p : {crea("RanaAzul"), crea("Baba")}) {
         auto r = p->bonus(12, 30, *clasica);
         EXPECT_EQ(r->dx, 12);
         EXPECT_EQ(r->dy, 30);
