@@ -2,7 +2,8 @@
 
 #include "data/DataManager.h"
 #include "engine/display/Sprite.h"
-#include "voltTilin/VoltClasico.h"
+#include "voltTilin/RegistroJuegos.h"
+#include "voltTilin/VoltEscenario.h"
 #include "engine/platform/Storage.h"
 #include "sonido/SoundManager.h"
 #include "voltTilin/MainGame.h"
@@ -27,15 +28,14 @@ engine::DisplayObjectPtr crearPausa() { return Pausa::create(); }
 
 
 std::shared_ptr<VoltEscenario> crearJuego(const std::string& escenario) {
-    if (escenario == "clasico") {
-        auto juego = VoltClasico::create();
-        // The results board's customise button opens the shop.
+    const EntradaJuego* e = RegistroJuegos::busca(escenario);
+    auto juego = e && e->crea ? e->crea() : nullptr;
+    // The results board's customise button opens the shop.
+    if (juego)
         juego->abreTienda = [] {
             if (MainGame::main) MainGame::main->cambiaPantalla("tienda");
         };
-        return juego;
-    }
-    return nullptr;
+    return juego;
 }
 void jugar(const std::shared_ptr<VoltEscenario>& juego) {
     if (juego) juego->jugar();

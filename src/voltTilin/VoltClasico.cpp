@@ -3,9 +3,12 @@
 #include "data/DataManager.h"
 #include "voltClasico/interfaz/ControlFin.h"
 #include "voltEscenario/FinRonda.h"
+#include "voltTilin/RegistroJuegos.h"
 #include "voltTilin/arte/Arte.h"
 
 namespace volt {
+
+[[maybe_unused]] const bool registrado = RegistroJuegos::registra("clasico", {[] { return VoltClasico::create(); }});
 
 VoltClasico* VoltClasico::juego = nullptr;
 

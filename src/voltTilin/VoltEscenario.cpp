@@ -146,7 +146,7 @@ void VoltEscenario::init() {
     caballo_ = Caballo::create();
 
     interfaz_ = engine::Sprite::create();
-    barraGas = BarraGasolina::create();
+    barraGas = BarraGasolina::create(yBarraGas());
     barraGas->setY(200 + barraGas->height() / 2);
     interfaz_->addChild(barraGas);
     letreroEsp_ = LetreroEspecial::create();

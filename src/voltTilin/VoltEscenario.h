@@ -178,6 +178,8 @@ protected:
     virtual std::uint32_t colorFondo() const { return 0; }
     virtual std::shared_ptr<EscenarioBase> creaEscenario(const EscenarioContexto& ctx);
     virtual std::shared_ptr<Nave> creaNave();
+    // Where the fuel gauge's frame sits in the bar.
+    virtual float yBarraGas() const { return -168; }
     // The results board's tint.
     virtual std::uint32_t colorTabla() const;
     // The stage's lifetime counters that the field's pickups add to (null: none are counted).
