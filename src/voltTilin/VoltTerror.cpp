@@ -46,26 +46,8 @@ std::shared_ptr<EscenarioBase> VoltTerror::creaEscenario(const EscenarioContexto
 
 std::shared_ptr<Nave> VoltTerror::creaNave() { return NaveTerror::create(centroy); }
 
-Campo::Contadores VoltTerror::contadoresCampo() {
-    Campo::Contadores c;
-    c.ifantasmas = &ifantasmas;
-    c.iarana = &iarana;
-    c.ibaba = &ibaba;
-    c.irana = &irana;
-    return c;
-}
-
 void VoltTerror::creaEvaluacion(DataManager& io) {
-    const auto c = ControlFinTerror::Contadores::desde(io.logrosIndex);
-    ifantasmas = c.ifantasmas;
-    iarana = c.iarana;
-    ibaba = c.ibaba;
-    irana = c.irana;
-    iexorcista = c.iexorcista;
-    ibrujos = c.ibrujos;
-    ivampiros = c.ivampiros;
-    ijinete = c.ijinete;
-    ivoltt = c.ivoltt;
+    contadores.lee(io.logrosIndex);
     controlFin_ = std::make_unique<ControlFinTerror>(io);
 }
 
@@ -76,15 +58,7 @@ void VoltTerror::evaluaJuego(double s1, double s2, double s3) {
     p.s1 = s1;
     p.s2 = s2;
     p.s3 = s3;
-    p.contadores = {.ifantasmas = ifantasmas,
-                    .iarana = iarana,
-                    .ibaba = ibaba,
-                    .irana = irana,
-                    .iexorcista = iexorcista,
-                    .ibrujos = ibrujos,
-                    .ivampiros = ivampiros,
-                    .ijinete = ijinete,
-                    .ivoltt = ivoltt};
+    p.contadores = contadores;
     p.idesbaba = idesbaba;
     p.blespecial = blespecial;
     p.disrebotear = disrebotear;
@@ -142,7 +116,7 @@ bool VoltTerror::contactoSuelo() {
 void VoltTerror::finResbalonBaba() { idesbaba = std::max(idesbaba, avanceMetros - iauxbaba); }
 
 void VoltTerror::alChocar(const std::string& tipo) {
-    if (FinRonda::cuentaVolt(tipo, avanceMetros)) ++ivoltt;
+    if (FinRonda::cuentaVolt(tipo, avanceMetros)) ++*contadores.busca("ivoltt");
 }
 
 void VoltTerror::alTerminarLanzamiento() {

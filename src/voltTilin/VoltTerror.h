@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Contadores.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <array>
@@ -31,8 +32,7 @@ public:
 
     // Lifetime counters, read from the save when the round is built and written back at each
     // game's end.
-    std::int32_t ifantasmas = 0, iarana = 0, ibaba = 0, irana = 0, iexorcista = 0, ibrujos = 0, ivampiros = 0,
-                 ijinete = 0, ivoltt = 0;
+    Contadores contadores = Contadores::terror();
     // The game's measures: the longest slime slide (m), where the current one began (m), whether the
     // first launch has gone without turbines and its metres if so, and each launch's first contact.
     double idesbaba = 0;
@@ -54,7 +54,7 @@ protected:
     float yBarraGas() const override { return -197; }
     std::shared_ptr<EscenarioBase> creaEscenario(const EscenarioContexto& ctx) override;
     std::shared_ptr<Nave> creaNave() override;
-    Campo::Contadores contadoresCampo() override;
+    Contadores* contadoresCampo() override { return &contadores; }
     void creaEvaluacion(DataManager& io) override;
     ControlFinBase* evaluacion() const override;
     void evaluaJuego(double s1, double s2, double s3) override;
