@@ -46,12 +46,4 @@ void FinRonda::registraTerror(int vida, double disrebote, double avanceMetros, b
     if (vida == 1 && benergia) denergia = avanceMetros;
 }
 
-void FinRonda::logJuegoProvisional(std::string_view stage, double s1, double s2, double s3) {
-    const double total = s1 + s2 + s3;
-    EventLog::log("game_end", {{"stage", std::string(stage)},
-                               {"scores", LogValue::raw(EventLog::array(std::vector<double>{s1, s2, s3}))},
-                               {"total", total},
-                               {"nivel", RandomXY::getNivel(total)}});
-}
-
 } // namespace volt

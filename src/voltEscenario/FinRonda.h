@@ -48,10 +48,6 @@ public:
     static int indiceScore(int vida) { return vida >= 1 && vida <= kLanzamientos ? vida - 1 : -1; }
     // True when the launch just recorded was the game's last.
     static bool terminaJuego(int vida) { return vida >= kLanzamientos; }
-
-    // Until the results board records games, the end of a game is logged here: "game_end" with
-    // the stage, the three scores, their total and the level.
-    static void logJuegoProvisional(std::string_view stage, double s1, double s2, double s3);
 };
 
 } // namespace volt

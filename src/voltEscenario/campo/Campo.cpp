@@ -6,9 +6,9 @@
 #include "sonido/SoundManager.h"
 #include "util/EventLog.h"
 #include "util/Random.h"
+#include "util/UtilEspecial.h"
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltEscenario/arte/Nave.h"
-#include "voltEscenario/campo/EspecialInerte.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <algorithm>
@@ -142,33 +142,6 @@ bool Campo::repopularSiToca(double& avanceAux, double origeny) {
 
 void Campo::setEspeciales(std::vector<EspecialColocable> especiales) { especiales_ = std::move(especiales); }
 
-std::vector<Campo::EspecialColocable> Campo::especialesInertes(const std::array<std::string, 4>& ids) {
-    std::vector<EspecialColocable> out;
-    out.reserve(ids.size());
-    for (const auto& id : ids) {
-        const std::string subtipo = id.rfind("e_", 0) == 0 ? id.substr(2) : id;
-        auto e = EspecialInerte::create(subtipo);
-        out.push_back({e, subtipo, e->img()});
-    }
-    return out;
-}
-
-int Campo::especialRandom() {
-    static std::vector<int> numerosRandom;
-    static std::size_t indice = 0;
-    ++indice;
-    if (indice >= numerosRandom.size()) {
-        indice = 0;
-        numerosRandom.clear();
-        numerosRandom.push_back(int(std::floor(Random::random() * 4)));
-        while (numerosRandom.size() < 4) {
-            const int n = int(std::floor(Random::random() * 4));
-            if (std::find(numerosRandom.begin(), numerosRandom.end(), n) == numerosRandom.end()) numerosRandom.push_back(n);
-        }
-    }
-    return numerosRandom[indice];
-}
-
 double Campo::alturaEspecial(EtapaCampo etapa, std::string_view s, double screenHeight, double centroy) {
     if (etapa == EtapaCampo::Terror) return s == "jinete" || s == "zombi" ? screenHeight - 60 : 0;
     if (s == "lucha" || s == "puerco" || s == "corre") return screenHeight - 60;
@@ -179,7 +152,7 @@ double Campo::alturaEspecial(EtapaCampo etapa, std::string_view s, double screen
 
 void Campo::repopularEspecial(double origeny) {
     if (especiales_.empty() || vacio) return;
-    int k = eligeEspecial ? eligeEspecial() : especialRandom();
+    int k = eligeEspecial ? eligeEspecial() : UtilEspecial::especialRandom();
     if (k < 0 || k >= int(especiales_.size())) k = 0;
     const EspecialColocable& e = especiales_[std::size_t(k)];
     if (!e.premio) return;

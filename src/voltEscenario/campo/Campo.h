@@ -81,8 +81,6 @@ public:
 
     // ---- the special ----
     void setEspeciales(std::vector<EspecialColocable> especiales);
-    // Placeholders for the four equipped special ids ("e_ovni" ...) that start nothing.
-    static std::vector<EspecialColocable> especialesInertes(const std::array<std::string, 4>& ids);
     // Picks the next special (eligeEspecial), puts it at x 10000 at its height, readies the sign and
     // adds the special to the field.
     void repopularEspecial(double origeny);
@@ -93,10 +91,8 @@ public:
     void actualizaLetrero();
     // The special's yor by stage and subtype (some heights are random).
     static double alturaEspecial(EtapaCampo etapa, std::string_view subtipo, double screenHeight, double centroy);
-    // Which of the specials comes next; empty: especialRandom.
+    // Which of the specials comes next; empty: the shared rotation (UtilEspecial::especialRandom).
     std::function<int()> eligeEspecial;
-    // A random order of the four run through before repeating, shared by both stages.
-    static int especialRandom();
 
     // ---- per frame, all of the above the flight needs before its collision test ----
     void actualizaCampo(double& avanceAux, double origeny) {

@@ -1,10 +1,10 @@
 #include "RoadFixture.h"
+#include "util/UtilEspecial.h"
 
 #include "data/Contadores.h"
 
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltEscenario/campo/Campo.h"
-#include "voltEscenario/campo/EspecialInerte.h"
 
 #include "engine/display/Sprite.h"
 
@@ -233,7 +233,7 @@ TEST_F(CampoTest, LosLotesAlternanLosDosConjuntosYUnTomadoVuelveAActivarse) {
 
     // An empty field (physics checks) receives neither pickups nor a special.
     clasico->vacio = true;
-    clasico->setEspeciales(Campo::especialesInertes({"e_ovni", "e_ovni", "e_ovni", "e_ovni"}));
+    clasico->setEspeciales(test::especiales({"e_ovni", "e_ovni", "e_ovni", "e_ovni"}));
     clasico->repopular(400, 0);
     clasico->repopularEspecial(0);
     EXPECT_EQ(contenido->numChildren(), 3);
@@ -302,7 +302,7 @@ TEST_F(CampoTest, ColisionesIgnoranLoLejanoLoAltoYLoVacio) {
 TEST_F(CampoTest, ElEspecialInerteNoHaceNadaYElActivoSeTomaSinGastarElCuadro) {
     clasico->initItems("n_roja", "p_vacio");
     clasico->repopularReset();
-    clasico->setEspeciales(Campo::especialesInertes({"e_lucha", "e_lucha", "e_lucha", "e_lucha"}));
+    clasico->setEspeciales(test::especiales({"e_lucha", "e_lucha", "e_lucha", "e_lucha"}));
     clasico->eligeEspecial = [] { return 2; };
     clasico->repopularEspecial(0);
     ASSERT_TRUE(clasico->especialEnCampo());
@@ -311,7 +311,7 @@ TEST_F(CampoTest, ElEspecialInerteNoHaceNadaYElActivoSeTomaSinGastarElCuadro) {
     EXPECT_EQ(clasico->especial->x(), 10000);
     EXPECT_EQ(clasico->especial->yor, 720 - 60);
 
-    auto& imagen = *static_cast<EspecialInerte&>(*clasico->especial).imagen();
+    auto& imagen = *static_cast<Especial&>(*clasico->especial).img;
     imagen.setTexture(solido(60, 60));
     imagen.readjustSize();
     clasico->especial->setPosition(160, 640);
@@ -360,7 +360,7 @@ TEST_F(CampoTest, AlturasDelEspecial) {
 }
 
 TEST_F(CampoTest, ElEspecialSeColocaConSuLetreroYElLetreroLoSigue) {
-    clasico->setEspeciales(Campo::especialesInertes({"e_satelite", "e_satelite", "e_satelite", "e_satelite"}));
+    clasico->setEspeciales(test::especiales({"e_satelite", "e_satelite", "e_satelite", "e_satelite"}));
     letrero->setVisible(true);
     clasico->repopularEspecial(200);
     EXPECT_EQ(clasico->especial->y(), -3500 + 200);
@@ -383,7 +383,7 @@ TEST_F(CampoTest, ElEspecialSeColocaConSuLetreroYElLetreroLoSigue) {
 TEST(EspecialRandom, CadaBloqueDeCuatroLosTraeATodos) {
     std::set<int> vistos;
     for (int i = 0; i < 8; ++i) {
-        const int k = Campo::especialRandom();
+        const int k = UtilEspecial::especialRandom();
         ASSERT_TRUE(k >= 0 && k < 4);
         vistos.insert(k);
     }

@@ -82,7 +82,7 @@ TEST_F(ConArte, Captura) {
     contenido->addChild(interfaz);
     Campo campo(EtapaCampo::Clasico, {contenido, nave, nullptr, interfaz, signo}, {}, 670, 360);
     campo.initItems("n_roja", "p_superchile");
-    campo.setEspeciales(Campo::especialesInertes({"e_ovni", "e_lucha", "e_umbra", "e_satelite"}));
+    campo.setEspeciales(test::especiales({"e_ovni", "e_lucha", "e_umbra", "e_satelite"}));
     campo.repopular(-2000, 1500); // the air pickups of a batch, from high up
     campo.repopularEspecial(0);
     campo.especial->setPosition(3000, 150);

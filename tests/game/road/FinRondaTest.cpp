@@ -104,14 +104,6 @@ TEST(FinRonda, JuegoDeTresLanzamientos) {
     EXPECT_EQ(FinRonda::indiceScore(4), -1);
     EXPECT_FALSE(FinRonda::terminaJuego(2));
     EXPECT_TRUE(FinRonda::terminaJuego(3));
-
-    std::ostringstream log;
-    EventLog::setSink(&log);
-    FinRonda::logJuegoProvisional("clasico", 24, 15, 0);
-    EventLog::setSink(nullptr);
-    EXPECT_NE(log.str().find(R"("event":"game_end","stage":"clasico","scores":[24,15,0],"total":39,"nivel":1)"),
-              std::string::npos)
-        << log.str();
 }
 
 TEST(FinRonda, Numeros) {

@@ -7,6 +7,8 @@
 #include "util/EventLog.h"
 #include "util/Random.h"
 #include "voltEscenario/arte/NaveTerror.h"
+#include "voltEscenario/campo/Campo.h"
+#include "voltEscenario/campo/EspecialProvisional.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,16 @@
 #include <vector>
 
 namespace volt::test {
+
+// Four specials for the field to place, for equipment ids ("e_ovni" ...): stand-ins without art.
+inline std::vector<Campo::EspecialColocable> especiales(const std::array<std::string, 4>& ids) {
+    std::vector<Campo::EspecialColocable> out;
+    for (const auto& id : ids) {
+        auto e = EspecialProvisional::create(id.substr(2), "clasico");
+        out.push_back({e, e->subtipo, "ee_" + e->subtipo});
+    }
+    return out;
+}
 
 // Records the item sounds the pickups ask for.
 class SonidoEspia : public SoundManager {
