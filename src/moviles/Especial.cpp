@@ -48,7 +48,7 @@ void Especial::outroEspecial() {
     VoltEscenario::juggler().delayCall(
         [self] {
             auto e = self.lock();
-            if (e && e->ronda_) e->ronda_->terminaEspecial();
+            if (e && e->ronda()) e->ronda()->terminaEspecial();
         },
         0.5, this);
 }

@@ -2,6 +2,7 @@
 
 #include "moviles/Premio.h"
 #include "util/Registro.h"
+#include "voltEscenario/ContextoRonda.h"
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Image.h"
@@ -58,9 +59,10 @@ public:
     // Whether the special has art of its own to load (the stand-in has none).
     virtual bool tieneArte() const { return true; }
 
-    // The round it plays in, handed over by the controller that builds it.
-    void setRonda(VoltEscenario* ronda) { ronda_ = ronda; }
-    VoltEscenario* ronda() const { return ronda_; }
+    // The round it plays in, handed down by the controller that builds it.
+    void setContexto(std::shared_ptr<const ContextoRonda> ctx) { ctx_ = std::move(ctx); }
+    const ContextoRonda* contexto() const { return ctx_.get(); }
+    VoltEscenario* ronda() const { return ctx_ ? ctx_->ronda : nullptr; }
 
 protected:
     // `escenario`: the stage whose media folder holds the atlas ("clasico", "terror").
@@ -72,7 +74,7 @@ protected:
 
 private:
     std::string escenario_;
-    VoltEscenario* ronda_ = nullptr;
+    std::shared_ptr<const ContextoRonda> ctx_;
 };
 
 using EspecialPtr = std::shared_ptr<Especial>;

@@ -86,7 +86,7 @@ void VoltEscenario::playItem(std::string_view s) {
 std::shared_ptr<EscenarioBase> VoltEscenario::creaEscenario(const EscenarioContexto& ctx) {
     return EscenarioClasico::create(ctx);
 }
-std::shared_ptr<Nave> VoltEscenario::creaNave() { return Nave::create(centroy); }
+std::shared_ptr<Nave> VoltEscenario::creaNave() { return Nave::create(centroy, contexto_); }
 std::uint32_t VoltEscenario::colorTabla() const { return TablaResultado::kColor; }
 
 DataManager* VoltEscenario::io() const { return MainGame::main ? MainGame::main->io() : nullptr; }
@@ -122,6 +122,14 @@ void VoltEscenario::init() {
 
     centroy = std::floor(H / 2);
     limitepiso = H - 50;
+
+    auto ctxRonda = std::make_shared<ContextoRonda>();
+    ctxRonda->ronda = this;
+    ctxRonda->io = io();
+    ctxRonda->juggler = jugglerPtr();
+    ctxRonda->pausa = &banpausa;
+    ctxRonda->escenario = indiceEscenario();
+    contexto_ = ctxRonda;
 
     EscenarioContexto ctx;
     ctx.ancho = float(W);
@@ -199,6 +207,12 @@ TablaResultado::Entorno VoltEscenario::entornoTabla() {
         e.tienda = [self] {
             if (auto j = self.lock(); j && j->abreTienda) j->abreTienda();
         };
+    e.showAd = [] {
+        if (MainGame::main) MainGame::main->showAd();
+    };
+    e.menu = [] {
+        if (MainGame::main) MainGame::main->onRegresaMenu();
+    };
     e.onRegistrado = [self](const TablaResultado::Registro&) {
         if (auto j = self.lock()) j->logJuego();
     };
@@ -668,7 +682,7 @@ void VoltEscenario::initEspeciales() {
         else if (EspecialProvisional::conocido(id))
             e = EspecialProvisional::create(id.substr(2), nombreEscenario());
         if (!e) continue; // an id the stage does not know builds nothing
-        e->setRonda(this);
+        e->setContexto(contexto_);
         especiales_.push_back(std::move(e));
     }
     std::vector<Campo::EspecialColocable> colocables;

@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "engine/events/TouchEvent.h"
+#include "voltEscenario/ContextoRonda.h"
 #include "voltEscenario/Manejador.h"
 #include "voltEscenario/Turbinas.h"
 #include "voltEscenario/campo/Campo.h"
@@ -165,6 +166,9 @@ public:
     // The special running (or in its intro or outro), or null.
     volt::Especial* especialActivo() const { return activo_.get(); }
 
+    // What the round hands down to its pieces.
+    const std::shared_ptr<const ContextoRonda>& contexto() const { return contexto_; }
+
     // The stage's name ("clasico", "terror").
     virtual const char* nombreEscenario() const { return "clasico"; }
     // The save store's per-stage index (0 classic, 1 terror).
@@ -231,6 +235,7 @@ protected:
     std::shared_ptr<Nave> nave_;
 
 private:
+    std::shared_ptr<const ContextoRonda> contexto_;
     // Which touch gesture the controller answers.
     enum class Toque { Ninguno, Inclinacion, Fuerza, Poder };
 

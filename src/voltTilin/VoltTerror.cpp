@@ -44,7 +44,7 @@ std::shared_ptr<EscenarioBase> VoltTerror::creaEscenario(const EscenarioContexto
     return EscenarioTerror::create(ctx);
 }
 
-std::shared_ptr<Nave> VoltTerror::creaNave() { return NaveTerror::create(centroy); }
+std::shared_ptr<Nave> VoltTerror::creaNave() { return NaveTerror::create(centroy, contexto()); }
 
 void VoltTerror::creaEvaluacion(DataManager& io) {
     contadores.lee(io.logrosIndex);

@@ -8,7 +8,6 @@
 #include "voltEscenario/arte/BarraGasolina.h"
 #include "voltEscenario/arte/ColaCaballo.h"
 #include "voltEscenario/arte/EscenarioBase.h"
-#include "voltTilin/MainGame.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <cmath>
@@ -24,8 +23,9 @@ SoundManager* sonidos() { return SoundManager::SM.get(); }
 bool vacio(const std::string& id) { return id == "s_vacia" || id == "c_vacia" || id == "t_vacia" || id.empty(); }
 } // namespace
 
-std::shared_ptr<Nave> Nave::create(double c) {
+std::shared_ptr<Nave> Nave::create(double c, std::shared_ptr<const ContextoRonda> ctx) {
     auto n = std::shared_ptr<Nave>(new Nave());
+    n->ctx_ = std::move(ctx);
     n->construye(c);
     return n;
 }
@@ -40,8 +40,8 @@ Nave::~Nave() {
         if (c) j.remove(c);
 }
 
-const Equipo& Nave::equipo() {
-    if (MainGame::main && MainGame::main->io()) return MainGame::main->io()->itemsEquipados();
+const Equipo& Nave::equipo() const {
+    if (ctx_) return ctx_->equipo();
     static const Equipo porDefecto = Equipo::clasicoPorDefecto();
     return porDefecto;
 }
@@ -138,7 +138,7 @@ void Nave::construyeSets(bool conCasco) {
 
 void Nave::setPoder(double v) {
     poder_ = v;
-    if (auto* juego = VoltEscenario::actual(); juego && juego->barraGas) juego->barraGas->setGas(v);
+    if (auto* juego = ronda(); juego && juego->barraGas) juego->barraGas->setGas(v);
 }
 
 void Nave::setPosY(double y) {
@@ -209,7 +209,7 @@ void Nave::reset() {
     quitaDelReloj(resorteOn_);
     quitaDelReloj(resorteOff_);
 
-    if (auto* juego = VoltEscenario::actual()) setPosY(juego->limitepiso);
+    if (auto* juego = ronda()) setPosY(juego->limitepiso);
     setRotacion(0);
     setPoder(20);
     setVisible(true);
@@ -429,7 +429,7 @@ void Nave::choque1() {
 void Nave::onFrameChoque1() {
     const int i = ichoque++;
     engine::MovieClip* sombra = nullptr;
-    if (auto* juego = VoltEscenario::actual(); juego && juego->escenario) sombra = juego->escenario->sombra().get();
+    if (auto* juego = ronda(); juego && juego->escenario) sombra = juego->escenario->sombra().get();
     auto gira = [this](double r) {
         for (auto* o : {static_cast<engine::DisplayObject*>(naveBase_.get()), static_cast<engine::DisplayObject*>(navec1_.get()),
                         static_cast<engine::DisplayObject*>(turbinas_.get())})

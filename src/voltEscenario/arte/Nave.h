@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "voltEscenario/ContextoRonda.h"
 
 #include <array>
 #include <string>
@@ -13,6 +14,7 @@
 namespace volt {
 
 struct Equipo;
+class VoltEscenario;
 
 // The launched vehicle: the equipped body, Zada and Vod drawn on it as one clip per speed level,
 // the costume pieces, the turbines, a spring, chile flames and the two wreck animations. The round
@@ -23,7 +25,9 @@ struct Equipo;
 // back every frame, and the display's single precision would drift from the physics.
 class Nave : public engine::Sprite {
 public:
-    static std::shared_ptr<Nave> create(double c);
+    // c: the screen's middle line. `ctx`: the round it flies in (none: a vehicle on its own, with
+    // the classic stage's default equipment).
+    static std::shared_ptr<Nave> create(double c, std::shared_ptr<const ContextoRonda> ctx = nullptr);
     ~Nave() override;
 
     // Public state, read and written by the round controller and the pickups.
@@ -78,7 +82,9 @@ protected:
     virtual void construye(double c);
 
     // The equipment the vehicle shows: the save store's, or the stage's default without one.
-    static const Equipo& equipo();
+    const Equipo& equipo() const;
+    // The round the vehicle flies in, or null.
+    VoltEscenario* ronda() const { return ctx_ ? ctx_->ronda : nullptr; }
     engine::MovieClipPtr clip(const std::string& prefix, float fps, bool loop);
     void muestraClip(const engine::MovieClipPtr& c);
     void quitaDelReloj(const engine::MovieClipPtr& c);
@@ -101,6 +107,7 @@ protected:
     void ponFrame(void (Nave::*metodo)());
     void tweenPieza(engine::DisplayObject* o, double y, double rotGrados, bool conRot);
 
+    std::shared_ptr<const ContextoRonda> ctx_;
     double poder_ = 0;
     double posY_ = 0;
     double rotacion_ = 0;

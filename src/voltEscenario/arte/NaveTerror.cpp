@@ -6,8 +6,9 @@
 
 namespace volt {
 
-std::shared_ptr<NaveTerror> NaveTerror::create(double c) {
+std::shared_ptr<NaveTerror> NaveTerror::create(double c, std::shared_ptr<const ContextoRonda> ctx) {
     auto n = std::shared_ptr<NaveTerror>(new NaveTerror());
+    n->ctx_ = std::move(ctx);
     n->construye(c);
     return n;
 }
@@ -107,7 +108,7 @@ void NaveTerror::onQuitaBaba() {
     j.removeTweens(babaAnim_.get());
     // The terror controller offers the slide's length to its longest slide of the game.
     if (resbalaba)
-        if (auto* juego = VoltEscenario::actual()) juego->finResbalonBaba();
+        if (auto* juego = ronda()) juego->finResbalonBaba();
 }
 
 void NaveTerror::animacionFin(const std::string& s) {

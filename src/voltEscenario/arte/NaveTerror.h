@@ -7,7 +7,7 @@ namespace volt {
 // The terror stage's vehicle: the slime reactions and one spring look per frog colour.
 class NaveTerror : public Nave {
 public:
-    static std::shared_ptr<NaveTerror> create(double c);
+    static std::shared_ptr<NaveTerror> create(double c, std::shared_ptr<const ContextoRonda> ctx = nullptr);
 
     // 0 none, 1 blue frog, 2 red frog, 3 black frog armed.
     int resorteBan = 0;
