@@ -45,7 +45,7 @@ public:
     void removeSplash();
 
 private:
-    engine::App& app_;
+    [[maybe_unused]] engine::App& app_;
     std::shared_ptr<engine::Sprite> splash_;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/platform/Amf3Reader.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cstdio>
 
 #include "engine/platform/Amf3.h"
@@ -66,7 +66,7 @@ bool Amf3Reader::readDouble(double& d) {
     if (bytes_.size() - pos_ < 8) return false;
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i) bits = (bits << 8) | bytes_[pos_++];
-    d = std::bit_cast<double>(bits);
+    std::memcpy(&d, &bits, sizeof d);  // std::bit_cast is missing from the web build's library
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/Amf3Writer.h"
 
-#include <bit>
+#include <cstring>
 #include <cmath>
 
 #include "engine/platform/Amf3.h"
@@ -69,7 +69,8 @@ void Amf3Writer::writeU29(std::uint32_t v) {
 }
 
 void Amf3Writer::writeDouble(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);  // std::bit_cast is missing from the web build's library
     for (int shift = 56; shift >= 0; shift -= 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 

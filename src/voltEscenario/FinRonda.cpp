@@ -1,9 +1,9 @@
 #include "voltEscenario/FinRonda.h"
 
+#include "engine/platform/NumberText.h"
 #include "util/EventLog.h"
 #include "util/RandomXY.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace volt {
@@ -11,9 +11,7 @@ namespace volt {
 std::string FinRonda::numero(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    char buf[32];
-    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, fin) : std::string("0");
+    return engine::shortestText(v);
 }
 
 const char* FinRonda::mensajePorMetros(double m) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Transitions.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/NumberText.h"
 #include "util/Lenguaje.h"
 #include "util/RandomXY.h"
 #include "voltClasico/interfaz/ReglasFin.h"
@@ -182,9 +183,7 @@ TablaResultado::Estrellas TablaResultado::estrellasDe(int lugar) {
 
 std::string TablaResultado::numero(double v) {
     if (!std::isfinite(v) || v == 0) return "0";
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return engine::shortestText(v);
 }
 
 // --- the end of a game -----------------------------------------------------------------------
