@@ -6,7 +6,7 @@ CLANG  ?= build-clang
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build build-asan build-clang run test test-normal test-asan bench fuzz fuzz-long soak clean
+.PHONY: all deps configure build build-asan build-clang run test test-normal test-asan bench fuzz fuzz-long soak clean web web-deps web-test web-serve
 
 all: build
 
@@ -59,8 +59,32 @@ soak: build-asan
 	cd $(ASAN) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  VOLT_MONKEY_COMMANDS=$(SOAK_MONKEY) VOLT_MONKEY_SEED=$$(date +%s) ./tests/test_integration_monkey
 
+# The web version: the same CMake tree with Emscripten's toolchain, into $(WEB)/ (index.html, volt.js,
+# volt.wasm, volt.data). Its libraries are built once from Debian's sources into $(WEB)/deps; the
+# media comes from the desktop build.
+WEB ?= build-web
+export NODE_PATH ?= /usr/share/nodejs
+
+web-deps:
+	@scripts/web-deps
+
+web: configure web-deps
+	@cmake --build $(BUILD) --target media -j$(JOBS)
+	@JOBS=$(JOBS) scripts/build-web-libs $(WEB)/deps
+	@emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DVOLT_MEDIA_DIR=$(CURDIR)/$(BUILD)/media >/dev/null
+	@cmake --build $(WEB) -j$(JOBS)
+	@echo "web: open $(WEB)/index.html through a web server (make web-serve)"
+
+# Serves $(WEB)/ on 127.0.0.1 and plays a scripted game in headless chromium.
+web-test: web
+	node tests/web/web-test.mjs $(WEB)
+
+WEB_PORT ?= 8080
+web-serve: web
+	node tests/web/serve.mjs $(WEB) $(WEB_PORT)
+
 bench: build
 	./$(BUILD)/bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(CLANG) build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(CLANG) build-fuzz $(WEB)

@@ -1,6 +1,7 @@
 #include "engine/platform/App.h"
 
 #include "engine/events/KeyboardEvent.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/MainThreadQueue.h"
 
 #include <SDL_image.h>
@@ -63,6 +64,7 @@ bool App::init(const AppConfig& config, std::string* error) {
         outW_ = config_.outputWidth;
         outH_ = config_.outputHeight;
     } else {
+        browser::fitCanvas(config_.stageWidth, config_.stageHeight);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -89,6 +91,12 @@ Matrix App::viewMatrix() const {
 }
 
 void App::run() {
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: it calls back once a frame, and a hidden tab deactivates the game.
+    browser::runMainLoop(
+        config_.fps, [this] { step(); return !quitRequested_; }, [this](bool visible) { setActive(visible); });
+    return;
+#endif
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double frameSeconds = frameTime();
     Uint64 next = SDL_GetPerformanceCounter();

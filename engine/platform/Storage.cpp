@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Browser.h"
 
 namespace engine {
 
@@ -109,6 +110,7 @@ StorageStatus Storage::write(StorageRoot root, std::string_view name, std::span<
     }
     const FileAccess access = root == StorageRoot::Data ? FileAccess::Private : FileAccess::Shared;
     if (!writeFileAtomic(*path, bytes, status.error, access)) status.error = "storage: " + status.error;
+    else browser::persistData();
     return status;
 }
 
