@@ -3,23 +3,36 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 std::string shortestText(double v) {
-    char buf[40];
 #if defined(__cpp_lib_to_chars)
+    char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 #else
-    // The web build's library has no floating-point to_chars: the fewest significant digits that
-    // read back exactly give the same digits; up to 17 always do.
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    return shortestTextByPrintf(v);
+#endif
+}
+
+std::string shortestTextByPrintf(double v) {
+    // The fewest significant digits that read back exactly (17 always do), written fixed or with an
+    // exponent, whichever is shorter (fixed on a tie).
+    char buf[80];
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
         if (std::strtod(buf, nullptr) == v) break;
     }
-    return buf;
-#endif
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+    const std::string scientific = buf;
+    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    if (exponent > 60) return scientific;  // the fixed text would be longer (and overflow buf)
+    const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return std::strlen(buf) <= scientific.size() ? std::string(buf) : scientific;
 }
 
 }  // namespace engine
