@@ -1,0 +1,256 @@
+// Plays the web build in the system's headless chromium:
+//   node tests/web/web-test.mjs BUILD_DIR [OUT_DIR]
+// Serves BUILD_DIR on 127.0.0.1, opens the page with a fresh profile, plays a whole classic game with
+// real pointer events (the menu's play button by touch, three launches and the results board by
+// mouse), takes screenshots into OUT_DIR (default BUILD_DIR/web-test), reloads the page and checks
+// that the save survived. Any console error or page error fails the run. Prints the measurements
+// (download size, time to the first menu frame, frame times) and a closing "N passed, N failed" line.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const buildDir = process.argv[2];
+if (!buildDir) {
+  console.error('usage: node web-test.mjs BUILD_DIR [OUT_DIR]');
+  process.exit(2);
+}
+const outDir = process.argv[3] || path.join(buildDir, 'web-test');
+fs.mkdirSync(outDir, { recursive: true });
+const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
+const WIDTH = 1280, HEIGHT = 720;        // a 1280 x 720 window gives a stage of the same size
+const STEP_TIMEOUT_MS = 120000;          // no single wait of the game takes longer, even on a slow machine
+const TOTAL_TIMEOUT_MS = 10 * 60000;
+
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+}
+
+// --- download size --------------------------------------------------------------------------------
+function sizes() {
+  const out = {};
+  for (const f of ['index.html', 'volt.js', 'volt.wasm', 'volt.data']) {
+    const bytes = fs.readFileSync(path.join(buildDir, f));
+    out[f] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  }
+  return out;
+}
+
+// --- the page ---------------------------------------------------------------------------------------
+const watchdog = setTimeout(() => {
+  console.log('FAIL the browser test did not finish in time');
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+}, TOTAL_TIMEOUT_MS);
+
+const server = await serve(buildDir, 0);
+const url = `http://127.0.0.1:${server.address().port}/index.html?events=1&seed=7`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'volt-web-test-'));
+const browser = await puppeteer.launch({
+  executablePath: BROWSER,
+  headless: true,
+  userDataDir: profile,
+  protocolTimeout: STEP_TIMEOUT_MS,
+  args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+         '--no-first-run', '--no-default-browser-check', '--mute-audio'],
+});
+
+const events = [];        // the game's event log, one object a line on the console
+const problems = [];      // console errors and page errors
+let eventWaiters = [];
+
+function attach(page) {
+  page.on('console', (msg) => {
+    const text = msg.text();
+    if (text.startsWith('{"frame"')) {
+      try {
+        const e = JSON.parse(text);
+        e.at = Date.now();
+        events.push(e);
+        eventWaiters = eventWaiters.filter((w) => !w(e));
+      } catch {
+        problems.push('unreadable event line: ' + text);
+      }
+      return;
+    }
+    if (msg.type() === 'error') problems.push('console error: ' + text);
+    else console.log(`  [${msg.type()}] ${text}`);
+  });
+  page.on('pageerror', (err) => problems.push('page error: ' + err.message));
+  page.on('requestfailed', (req) => problems.push('request failed: ' + req.url()));
+}
+
+// Resolves with the next event (after `from` in the log) for which match(e) holds.
+function waitEvent(match, what, from = events.length) {
+  for (let i = from; i < events.length; i++) if (match(events[i])) return Promise.resolve(events[i]);
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('timed out waiting for ' + what)), STEP_TIMEOUT_MS);
+    eventWaiters.push((e) => {
+      if (!match(e)) return false;
+      clearTimeout(timer);
+      resolve(e);
+      return true;
+    });
+  });
+}
+const named = (name, extra = () => true) => (e) => e.event === name && extra(e);
+
+// Waits until the game has run n more frames (the game's own clock, not the wall clock).
+async function frames(page, n) {
+  await page.waitForFunction((target) => Module.voltStats.frames >= target, { timeout: STEP_TIMEOUT_MS, polling: 10 },
+    (await page.evaluate(() => Module.voltStats.frames)) + n);
+}
+
+async function press(page, x, y, holdFrames) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await frames(page, holdFrames);
+  await page.mouse.up();
+}
+
+async function tap(page, x, y) {
+  await press(page, x, y, 2);
+}
+
+// The private folder as the game sees it: every file below SDL's preference path, base64.
+async function savedFiles(page) {
+  return page.evaluate(() => {
+    const out = {};
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const p = dir + '/' + name;
+        const st = FS.stat(p);
+        if (FS.isDir(st.mode)) walk(p);
+        else out[p] = btoa(String.fromCharCode.apply(null, FS.readFile(p)));
+      }
+    };
+    walk('/libsdl');
+    return out;
+  });
+}
+
+function frameStats(times) {
+  const s = [...times].sort((a, b) => a - b);
+  const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
+  const mean = s.reduce((a, b) => a + b, 0) / (s.length || 1);
+  return { frames: s.length, mean: +mean.toFixed(2), p50: +at(0.5).toFixed(2), p95: +at(0.95).toFixed(2),
+           max: +s[s.length - 1].toFixed(2) };
+}
+
+const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
+
+let exitCode = 0;
+try {
+  const page = await browser.newPage();
+  attach(page);
+  await page.setViewport({ width: WIDTH, height: HEIGHT, hasTouch: true });
+
+  // Load: the time from the start of navigation to the first frame drawn with the menu on.
+  const menuShown = waitEvent(named('screen', (e) => e.name === 'menu' && e.state === 'shown'), 'the menu');
+  const t0 = Date.now();
+  await page.goto(url, { waitUntil: 'load', timeout: STEP_TIMEOUT_MS });
+  await menuShown;
+  await frames(page, 1);
+  const loadMs = Date.now() - t0;
+  check(true, `menu shown ${loadMs} ms after the page was opened`);
+  await frames(page, 10);
+  await shot(page, '1-menu.png');
+  const before = await savedFiles(page);
+  check(Object.keys(before).some((f) => f.endsWith('/volt.dat')), 'a fresh save was written at start-up');
+
+  // The menu's play button, by touch: on a fresh save it starts a classic game at once.
+  const launch1 = waitEvent(named('launch_start'), 'the first launch');
+  await page.touchscreen.tap(812, 260);
+  await launch1;
+  check(true, 'a touch on the play button started a game');
+
+  // Three launches: aim by holding (from straight down, 9 degrees a frame), then the kick's force.
+  await page.evaluate(() => { Module.voltStats.times.length = 0; });
+  const ends = [];
+  for (let vida = 1; vida <= 3; vida++) {
+    if (vida > 1) await waitEvent(named('launch_start', (e) => e.vida === vida), `launch ${vida}`, 0);
+    await frames(page, 2);
+    const kick = waitEvent(named('kick'), `the kick of launch ${vida}`);
+    await press(page, 640, 360, 6);
+    await frames(page, 2);
+    await press(page, 640, 360, 20);
+    const k = await kick;
+    if (vida === 1) {
+      check(k.grados === 36 && k.fuerza === 100, `kick at ${k.grados} degrees, force ${k.fuerza}`);
+      await frames(page, 30);
+      await shot(page, '2-flight.png');
+    }
+    const end = await waitEvent(named('launch_end', (e) => e.vida === vida), `the end of launch ${vida}`);
+    ends.push(end.metros);
+    if (vida === 1) {
+      await frames(page, 60);
+      await shot(page, '3-launch-board.png');
+    }
+  }
+  const round = frameStats(await page.evaluate(() => Module.voltStats.times));
+  check(ends.length === 3, `three launches: ${ends.join(', ')} m`);
+
+  // The results board: its counters and popups run; touches hurry them on.
+  const gameEnd = waitEvent(named('game_end'), 'the end of the game');
+  await frames(page, 150);
+  for (let i = 0; i < 6; i++) {
+    await tap(page, 640, 360);
+    await frames(page, 20);
+  }
+  const result = await gameEnd;
+  await frames(page, 80);
+  await shot(page, '4-results-board.png');
+  check(result.total > 0, `the game ended: total ${result.total} m, ${result.monedas} coins`);
+
+  // The save written at the end of the game reaches IndexedDB, and a reload reads it back as it was.
+  await page.waitForFunction(() => Module.voltPersisted > 0, { timeout: STEP_TIMEOUT_MS });
+  await new Promise((r) => setTimeout(r, 500));
+  await page.waitForFunction(() => Module.voltPersisted > 0, { timeout: STEP_TIMEOUT_MS });
+  const after = await savedFiles(page);
+  const saveName = Object.keys(after).find((f) => f.endsWith('/volt.dat'));
+  check(saveName && after[saveName] !== before[saveName], 'the game changed the save');
+
+  const menuAgain = waitEvent(named('screen', (e) => e.name === 'menu' && e.state === 'shown'), 'the menu after reload');
+  await page.reload({ waitUntil: 'load', timeout: STEP_TIMEOUT_MS });
+  await menuAgain;
+  await frames(page, 10);
+  const reloaded = await savedFiles(page);
+  check(saveName && reloaded[saveName] === after[saveName], 'after a reload the save is the one the game wrote');
+  const key = Object.keys(after).find((f) => f.endsWith('/key.dat'));
+  check(key && reloaded[key] === after[key], 'after a reload the device key is the same');
+  await shot(page, '5-menu-after-reload.png');
+
+  // Escape is the back key: on the menu it opens the exit confirmation.
+  const exitShown = waitEvent(named('screen', (e) => e.name === 'salir' && e.state === 'shown'), 'the exit window');
+  await page.keyboard.press('Escape');
+  await exitShown;
+  check(true, 'Escape opened the exit confirmation');
+
+  // Measurements.
+  const sz = sizes();
+  const total = Object.values(sz).reduce((a, s) => ({ bytes: a.bytes + s.bytes, gzip: a.gzip + s.gzip }), { bytes: 0, gzip: 0 });
+  console.log('download size (bytes / gzipped):');
+  for (const [f, s] of Object.entries(sz)) console.log(`  ${f.padEnd(10)} ${String(s.bytes).padStart(9)} / ${String(s.gzip).padStart(9)}`);
+  console.log(`  ${'total'.padEnd(10)} ${String(total.bytes).padStart(9)} / ${String(total.gzip).padStart(9)}`);
+  console.log(`page load to the first menu frame: ${loadMs} ms`);
+  console.log(`frame time of the round (ms): ${JSON.stringify(round)}`);
+  fs.writeFileSync(path.join(outDir, 'measures.json'), JSON.stringify({ sizes: sz, loadMs, round }, null, 2));
+} catch (err) {
+  check(false, 'the scripted game: ' + err.message);
+}
+
+for (const p of problems) check(false, p);
+if (!problems.length) check(true, 'no console or page errors');
+await browser.close().catch(() => {});
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+clearTimeout(watchdog);
+console.log(`screenshots in ${outDir}`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : exitCode);
