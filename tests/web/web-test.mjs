@@ -2,7 +2,7 @@
 //   node tests/web/web-test.mjs BUILD_DIR [OUT_DIR]
 // Serves BUILD_DIR on 127.0.0.1, opens the page with a fresh profile, plays a whole classic game with
 // real pointer events (the menu's play button by touch, three launches and the results board by
-// mouse), takes screenshots into OUT_DIR (default BUILD_DIR/web-test), reloads the page and checks
+// mouse; a hidden tab in between pauses the game), takes screenshots into OUT_DIR (default BUILD_DIR/web-test), reloads the page and checks
 // that the save survived. Any console error or page error fails the run. Prints the measurements
 // (download size, time to the first menu frame, frame times) and a closing "N passed, N failed" line.
 import fs from 'node:fs';
@@ -165,17 +165,39 @@ try {
   check(Object.keys(before).some((f) => f.endsWith('/volt.dat')), 'a fresh save was written at start-up');
 
   // The menu's play button, by touch: on a fresh save it starts a classic game at once.
+  const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   const launch1 = waitEvent(named('launch_start'), 'the first launch');
   await page.touchscreen.tap(812, 260);
   await launch1;
   check(true, 'a touch on the play button started a game');
+  // Browsers start sound only after a gesture; the touch was one.
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check(audio === 'running', `sound is on after the first touch (audio context ${audio}, before it ${audioBefore})`);
 
   // Three launches: aim by holding (from straight down, 9 degrees a frame), then the kick's force.
   await page.evaluate(() => { Module.voltStats.times.length = 0; });
+  const roundStart = { wall: Date.now(), frames: await page.evaluate(() => Module.voltStats.frames) };
   const ends = [];
   for (let vida = 1; vida <= 3; vida++) {
     if (vida > 1) await waitEvent(named('launch_start', (e) => e.vida === vida), `launch ${vida}`, 0);
     await frames(page, 2);
+    if (vida === 2) {
+      // Another tab in front hides this one: the game pauses. Escape, the back key, resumes it.
+      const paused = waitEvent(named('pause', (e) => e.paused === true), 'the pause of a hidden tab');
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await new Promise((r) => setTimeout(r, 500));
+      await page.bringToFront();
+      await other.close();
+      await paused;
+      await frames(page, 5);
+      await shot(page, '2b-paused-after-hidden-tab.png');
+      check(true, 'hiding the tab paused the game');
+      const resumed = waitEvent(named('pause', (e) => e.paused === false), 'the end of the pause');
+      await page.keyboard.press('Escape');
+      await resumed;
+      await frames(page, 2);
+    }
     const kick = waitEvent(named('kick'), `the kick of launch ${vida}`);
     await press(page, 640, 360, 6);
     await frames(page, 2);
@@ -194,6 +216,10 @@ try {
     }
   }
   const round = frameStats(await page.evaluate(() => Module.voltStats.times));
+  // Game frames per second of wall time over the round (the hidden-tab pause included): 24 when
+  // the browser keeps up with the game's clock.
+  round.fps = +(((await page.evaluate(() => Module.voltStats.frames)) - roundStart.frames) /
+                ((Date.now() - roundStart.wall) / 1000)).toFixed(1);
   check(ends.length === 3, `three launches: ${ends.join(', ')} m`);
 
   // The results board: its counters and popups run; touches hurry them on.
@@ -231,6 +257,18 @@ try {
   await page.keyboard.press('Escape');
   await exitShown;
   check(true, 'Escape opened the exit confirmation');
+
+  // A turn to portrait: the canvas keeps the stage's proportions, centred, drawn at the new size.
+  await page.setViewport({ width: 400, height: 800, hasTouch: true });
+  await frames(page, 5);
+  const fit = await page.evaluate(() => {
+    const c = Module.canvas, r = c.getBoundingClientRect();
+    return { w: r.width, h: r.height, top: r.top, left: r.left, bufferW: c.width, bufferH: c.height };
+  });
+  const aspectKept = Math.abs(fit.w / fit.h - WIDTH / HEIGHT) < 0.01 && fit.w === 400 &&
+    Math.abs(fit.top - (800 - fit.h) / 2) <= 1 && fit.bufferW === fit.w;
+  check(aspectKept, `portrait window: canvas ${fit.w} x ${fit.h} at ${fit.left},${fit.top}, drawn at ${fit.bufferW} x ${fit.bufferH}`);
+  await shot(page, '6-portrait.png');
 
   // Measurements.
   const sz = sizes();

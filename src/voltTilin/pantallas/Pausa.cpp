@@ -2,6 +2,7 @@
 
 #include "VoltMain.h"
 #include "engine/display/Quad.h"
+#include "util/EventLog.h"
 #include "voltTilin/MainGame.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Arte.h"
@@ -89,6 +90,7 @@ void Pausa::muestra(bool pausado) {
 void Pausa::onPausa(engine::TouchEvent*) {
     banpausa = !banpausa;
     muestra(banpausa);
+    EventLog::log("pause", {{"paused", banpausa}});
     if (auto* j = juego()) j->onPausa();
 }
 
