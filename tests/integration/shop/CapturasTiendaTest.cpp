@@ -49,6 +49,19 @@ TEST(CapturasTienda, StageSelectionAndShop) {
         s += "quit\n";
         auto c = run.run(s, "--size " + tam);
         ASSERT_EQ(c.status, 0) << c.salida;
+
+        // The terror stage bought: the celebration, then its crew.
+        ShopRun terror("capturas-terror");
+        terror.jugador(1000);
+        const float cy = H / 2;
+        const float precioY = w == 1280 ? 532 : 556;
+        std::string t = "frames 10\n" + tap(jugarX, jugarY) + "frames 10\n" + tap(100 + 490 + 195, cy) + "frames 20\n" +
+                        tap(W - 150 - 15 - 145, precioY) + "frames 3\n" + foto("desbloquea-giro") + foto("desbloquea") +
+                        tap(W / 2, cy) + "frames 10\n" + foto("escenarios-abierto") + tap(100 + 490 + 195, cy) +
+                        foto("escenarios-terror") + tap(W / 4, H - 125 + 48) + foto("tienda-terror") +
+                        tap(W * 2 / 5 + W / 10, 82 + (H - 82) / 4) + foto("tienda-terror-cascos") + "quit\n";
+        auto c2 = terror.run(t, "--size " + tam);
+        ASSERT_EQ(c2.status, 0) << c2.salida;
     }
 }
 
