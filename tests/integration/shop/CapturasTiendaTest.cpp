@@ -41,6 +41,8 @@ TEST(CapturasTienda, StageSelectionAndShop) {
         }
         // Buy the second hat, then a special (the swap mode), and place it.
         s += tap(W * 2 / 5 + W / 10, 82 + alto / 2) + tap(botonX, filaY0 + 105) + foto("tienda-cascos-comprado");
+        s += "back\nframes 5\n" + tap(W * 4 / 5 + W / 10, 82 + alto * 1.5f) + tap(botonX, filaY0 + 105 * 2) +
+             foto("tienda-items-comprado");
         s += "back\nframes 5\n" + tap(W * 3 / 5 + W / 10, 82 + alto * 1.5f) + tap(botonX, filaY0 + 105 * 5);
         s += foto("tienda-swap") + "back\nframes 20\nback\nframes 5\nback\nframes 5\n" + foto("escenarios-vuelta");
         s += "back\nframes 20\n";
@@ -62,6 +64,21 @@ TEST(CapturasTienda, StageSelectionAndShop) {
                         tap(W * 2 / 5 + W / 10, 82 + (H - 82) / 4) + foto("tienda-terror-cascos") + "quit\n";
         auto c2 = terror.run(t, "--size " + tam);
         ASSERT_EQ(c2.status, 0) << c2.salida;
+
+        // From the results board into the shop and back into the same round: the next game flies
+        // what was bought.
+        if (w != 1280) continue;
+        ShopRun tablero("capturas-tablero");
+        tablero.jugador(1500);
+        std::string lanz = "wait launch_start\nframes 2\ndown 640 360\nframes 6\nup 640 360\nframes 2\n"
+                           "down 640 360\nframes 20\nup 640 360\n";
+        std::string b = lanz + lanz + lanz + "wait launch_end\nframes 150\n";
+        for (int i = 0; i < 6; ++i) b += "tap 640 360\nframes 20\n";
+        b += "frames 80\n" + foto("tablero") + "tap 685 567\nframes 20\n" + tap(640, 241) + tap(botonX, filaY0 + 105 * 3) +
+             "back\nframes 5\n" + tap(640, 560) + tap(botonX, filaY0 + 105) + foto("tablero-tienda") +
+             "tap 1143 34\nframes 2\ndown 640 360\nframes 4\n" + foto("tablero-siguiente") + "quit\n";
+        auto c3 = tablero.run(b, "--start clasico --seed 7 --max-frames 20000 --size " + tam);
+        ASSERT_EQ(c3.status, 0) << c3.salida;
     }
 }
 
