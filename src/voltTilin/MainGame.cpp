@@ -138,6 +138,8 @@ void MainGame::onMenu() {
     if (!opciones_.autoStart.empty()) {
         escenarioActual_ = opciones_.autoStart;
         opciones_.autoStart.clear();
+        // As from the stage selection, which a player reaches once the tutorial is behind them.
+        sinTutorial_ = true;
         onCrearJuego();
     }
 }
@@ -252,6 +254,7 @@ void MainGame::onJuegoCreado() {
 }
 
 void MainGame::onRegresaMenu() {
+    sinTutorial_ = false;
     if (!cargando_) cargando_ = Cargando::create();
     addChild(cargando_);
     if (juego_) {

@@ -78,6 +78,8 @@ public:
 
     // Headless runs: no pickups and no special are placed.
     bool emptyField() const { return opciones_.emptyField; }
+    // The game in progress was started by --start: it has no tutorial, whatever the save says.
+    bool sinTutorial() const { return sinTutorial_; }
     // Set when the game met an error it could not go on from (the process then exits with 1).
     static bool fatalError() { return fatal_; }
     static void setFatalError(const std::string& message);
@@ -105,6 +107,7 @@ private:
     Opciones opciones_;
     Settings settings_;
     bool servicesReady_ = false;
+    bool sinTutorial_ = false;
     static bool fatal_;
 };
 

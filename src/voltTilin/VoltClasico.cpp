@@ -1,8 +1,10 @@
 #include "voltTilin/VoltClasico.h"
 
 #include "data/DataManager.h"
+#include "voltClasico/arte/Tutorial.h"
 #include "voltClasico/interfaz/ControlFin.h"
 #include "voltEscenario/FinRonda.h"
+#include "voltTilin/MainGame.h"
 #include "voltTilin/RegistroJuegos.h"
 #include "voltTilin/arte/Arte.h"
 
@@ -61,7 +63,41 @@ void VoltClasico::alTerminarLanzamiento() {
     FinRonda::logrosLanzamiento(vida, avanceMetros, ymax, disrebote, logrosNuevos);
 }
 
+void VoltClasico::creaTutorial() {
+    DataManager* d = io();
+    if (!d || !d->getTutorial() || (MainGame::main && MainGame::main->sinTutorial())) return;
+    std::weak_ptr<VoltClasico> self = std::static_pointer_cast<VoltClasico>(sharedThis());
+    Tutorial::Enlace e;
+    e.onPausa = [self] {
+        if (auto j = self.lock()) j->onPausa();
+    };
+    e.quitaTutorial = [self] {
+        if (auto j = self.lock()) j->quitaTutorial();
+    };
+    e.enVuelo = [self] {
+        auto j = self.lock();
+        return j && j->banestado == Vuelo;
+    };
+    e.letrero = letreroEsp();
+    tutorial_ = Tutorial::create(std::move(e));
+    addChild(tutorial_);
+}
+
+void VoltClasico::cambiaTutorial(int paso) {
+    if (!tutorial_) return;
+    if (paso == 1) tutorial_->reset();
+    else tutorial_->cambiaTutorial(paso);
+}
+
+void VoltClasico::quitaTutorial() {
+    if (!tutorial_) return;
+    auto t = std::move(tutorial_);
+    t->removeFromParent();
+    t->dispose();
+}
+
 void VoltClasico::dispose() {
+    quitaTutorial();
     VoltEscenario::dispose();
     if (juego == this) juego = nullptr;
 }

@@ -11,6 +11,7 @@
 namespace volt {
 
 class ControlFin;
+class Tutorial;
 
 // The round controller of the classic stage: the shared round (VoltEscenario) with the classic
 // stage's pieces and differences: its scenery, vehicle and pickup sets (by the equipped vehicle),
@@ -37,6 +38,12 @@ public:
     // Null when the controller runs without the application's save store (benchmarks).
     ControlFin* controlFin() const { return controlFin_.get(); }
 
+    // The tutorial over the field while it is due (the save has no classic game above 0 m yet),
+    // until its last lesson is dismissed; null otherwise.
+    const std::shared_ptr<Tutorial>& tutorial() const { return tutorial_; }
+    // Removes and disposes the tutorial (it calls this when its last lesson is over).
+    void quitaTutorial();
+
 protected:
     VoltClasico();
 
@@ -53,9 +60,12 @@ protected:
     void cuentaEspecial() override;
     void alChocar(const std::string& tipo) override;
     void alTerminarLanzamiento() override;
+    void creaTutorial() override;
+    void cambiaTutorial(int paso) override;
 
 private:
     std::unique_ptr<ControlFin> controlFin_;
+    std::shared_ptr<Tutorial> tutorial_;
 };
 
 } // namespace volt

@@ -163,6 +163,7 @@ void VoltEscenario::init() {
     interfaz_->addChild(vidas_);
     especialContent = engine::Sprite::create();
     contenido_->addChild(interfaz_);
+    creaTutorial();
 
     std::weak_ptr<VoltEscenario> self = std::static_pointer_cast<VoltEscenario>(sharedThis());
     tablaRound_ = TablaRound::create(centroy);
@@ -298,6 +299,7 @@ void VoltEscenario::reset() {
     contenido_->addChild(letrero_);
     contenido_->addChild(nave_);
     contenido_->addChild(interfaz_);
+    cambiaTutorial(1);
     vidas_->setScore(std::string_view("0"));
 
     avance = 0;

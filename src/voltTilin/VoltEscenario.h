@@ -221,7 +221,9 @@ public:
     virtual void finResbalonBaba() {}
 
 protected:
-    // The tutorial's step after a gesture (classic only).
+    // The first games' tutorial (classic only): built with the round, its step 1 at every launch
+    // start, 2 when the angle is fixed, 3 when the force is fixed by lifting the finger.
+    virtual void creaTutorial() {}
     virtual void cambiaTutorial(int paso) {}
 
     // The shared sound calls of the round.

@@ -15,6 +15,8 @@ namespace volt {
 namespace {
 constexpr float kGrado = 3.14159265358979f / 180;
 constexpr std::uint32_t kCrema = 0xFFEDC5;
+constexpr std::uint32_t kSombra = 0x3A2206;
+constexpr float kMargenMensaje = 120;
 // The finger at rest and fully pressed (five steps of -4 degrees and -0.05 scale).
 constexpr float kDedoEscala = 1.25f, kDedoPulsado = 1.0f;
 constexpr float kDedoGiro = -20 * kGrado;
@@ -42,11 +44,17 @@ void Tutorial::construye() {
     auxquad_->setAlpha(0);
     addChild(auxquad_);
 
-    mensaje_ = engine::TextField::create(W, 140, "", "BestFontEvar70", 70, kCrema);
-    mensaje_->setAutoScale(true);
-    mensaje_->setY(20);
-    mensaje_->setTouchable(false);
-    addChild(mensaje_);
+    // The lesson across the top, clear of the score column and the pause button at the left, on
+    // a deep-brown shadow so that it reads over the sky.
+    for (auto* campo : {&sombra_, &mensaje_}) {
+        const bool sombra = campo == &sombra_;
+        *campo = engine::TextField::create(W - 2 * kMargenMensaje, 140, "", "BestFontEvar70", 70,
+                                           sombra ? kSombra : kCrema);
+        (*campo)->setAutoScale(true);
+        (*campo)->setPosition(kMargenMensaje + (sombra ? 3 : 0), 20 + (sombra ? 3 : 0));
+        (*campo)->setTouchable(false);
+        addChild(*campo);
+    }
 
     flecha_ = Flecha::create();
     flecha_->setPosition(W / 2, 400);
@@ -139,6 +147,7 @@ void Tutorial::reset() {
 void Tutorial::muestraLeccion(int leccion, const char* clave) {
     setVisible(true);
     mensaje_->setText(Lenguaje::L(clave));
+    sombra_->setText(mensaje_->text());
     EventLog::log("tutorial", {{"lesson", leccion}});
 }
 

@@ -84,7 +84,7 @@ private:
 
     Enlace enlace_;
     std::shared_ptr<engine::Quad> auxquad_;
-    engine::TextFieldPtr mensaje_;
+    engine::TextFieldPtr mensaje_, sombra_;
     std::shared_ptr<Flecha> flecha_;
     engine::SpritePtr dedo_;
     engine::ImagePtr dedoImg_, dedoToca_;
