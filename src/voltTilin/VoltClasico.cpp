@@ -79,6 +79,7 @@ void VoltClasico::creaTutorial() {
         return j && j->banestado == Vuelo;
     };
     e.letrero = letreroEsp();
+    if (contexto()) e.reloj = contexto()->juggler;
     tutorial_ = Tutorial::create(std::move(e));
     addChild(tutorial_);
 }

@@ -2,6 +2,7 @@
 // button, the lessons of a seeded game, and whether the tutorial is still due afterwards.
 #include "../HeadlessRun.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,36 @@ TEST(TutorialRun, TheFrozenFlightGoesOnFromWhereItStoodWhateverTheWait) {
     }
     EXPECT_GT(fines[1]["frame"].get<int>() - fines[0]["frame"].get<int>(), 90);
     for (const char* k : {"metros", "tipo", "ymax", "disrebote"}) EXPECT_EQ(fines[0][k], fines[1][k]) << k;
+}
+
+// Pictures of each lesson and, after that first game, of the achievement and high-score screens on
+// both stages, in both languages: set VOLT_UI_SHOTS to a folder to write
+// <folder>/tutorial-<what>-<lang>.png.
+TEST(TutorialRun, Capturas) {
+    const char* carpeta = std::getenv("VOLT_UI_SHOTS");
+    if (!carpeta) GTEST_SKIP() << "set VOLT_UI_SHOTS to write the screenshots";
+    for (const std::string lang : {"es", "en"}) {
+        HeadlessRun r("tutorialshots");
+        auto foto = [&](const std::string& que) {
+            return "screenshot " + std::string(carpeta) + "/tutorial-" + que + "-" + lang + ".png\n";
+        };
+        const std::string apunta = "wait launch_start\nframes 20\n" + foto("1-apuntar") +
+                                   "down 640 500\nframes 14\nup 640 500\nframes 20\n" + foto("2-fuerza") +
+                                   "down 640 500\nframes 18\nup 640 500\nwait tutorial\nframes 16\n" +
+                                   foto("3-turbinas");
+        const std::string script = std::string(kJugar) + apunta + "tap 640 500\nwait launch_end\n" + apunta +
+                                   "down 640 500\nwait tutorial\nup 640 500\nframes 30\n" + foto("4-especial") +
+                                   "tap 640 500\nwait launch_end\nwait launch_start\nframes 2\ndown 640 500\n"
+                                   "frames 14\nup 640 500\nframes 2\ndown 640 500\nframes 18\nup 640 500\n" +
+                                   hastaElFinal() + kMenu + "frames 10\n"
+                                   "tap 810 345\nframes 10\n" + foto("logros-clasico") +
+                                   "tap 850 140\nframes 10\n" + foto("logros-terror") + "back\nframes 5\n"
+                                   "tap 810 415\nframes 10\n" + foto("scores-clasico") +
+                                   "tap 850 140\nframes 10\n" + foto("scores-terror");
+        auto c = r.run(script, "--seed 3 --lang " + lang + " --size 1280x720 --max-frames 20000");
+        ASSERT_EQ(c.status, 0) << c.salida;
+        EXPECT_EQ(c.de("game_end").size(), 1u);
+    }
 }
 
 } // namespace
