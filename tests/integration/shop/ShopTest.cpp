@@ -167,4 +167,30 @@ TEST(Tienda, TheResultsBoardOpensTheShopWhosePlayButtonStartsTheSameRound) {
     EXPECT_EQ(rondas, 1) << "the round controller is built and shown once";
 }
 
+TEST(Tienda, TheStripAndTheListFollowScriptedDrags) {
+    ShopRun run("arrastres");
+    run.jugador(5000);
+    // A drag of 11 points released over the classic card picks nothing: the customise button stays
+    // hidden.
+    std::string s = std::string("frames 10\n") + kJugarMenu + "down 300 360\nframes 1\nmove 311 360\nframes 1\n" +
+                    "up 311 360\nframes 40\n" + kPersonalizar;
+    // Dragged 300 points to the left, the strip settles at its end (290 to the left at this width):
+    // the classic card now stands under x 60, where there was nothing before.
+    s += "down 700 360\n";
+    for (int i = 1; i <= 30; ++i) s += "frames 1\nmove " + std::to_string(700 - 10 * i) + " 360\n";
+    s += "frames 1\nup 400 360\nframes 120\ntap 60 360\nframes 20\n" + std::string(kPersonalizar);
+    // In the specials' list, dragged up by 300 points (and carried 50 further by the fling), the
+    // sixth row (the first special for sale) stands where the third was.
+    s += kTile[4];
+    s += "down 800 600\n";
+    for (int i = 1; i <= 30; ++i) s += "frames 1\nmove 800 " + std::to_string(600 - 10 * i) + "\n";
+    s += "frames 1\nup 800 300\nframes 60\ntap 1121 305\nframes 20\nback\nframes 5\nquit\n";
+    auto c = run.run(s, "--size 1280x720");
+    ASSERT_EQ(c.status, 0) << c.salida;
+    EXPECT_EQ(mostradas(c, "tienda"), 1) << "only the picked card led to the shop";
+    const auto compras = c.de("purchase");
+    ASSERT_EQ(compras.size(), 1u);
+    EXPECT_EQ(compras[0]["id"], "e_puerco");
+}
+
 } // namespace
