@@ -3,13 +3,15 @@ Module.preRun = Module.preRun || [];
 Module.print = function (text) { console.log(text); };
 Module.printErr = function (text) { console.error(text); };
 
-// The device screen the game measures at start-up: the browser window in device pixels. A few
-// options may come from the page address (?events=1&seed=N&lang=es), all checked here.
+// The device screen the game measures at start-up: the browser window in device pixels, taken
+// the landscape way round (the game is played in landscape; a phone held upright shows the stage
+// small until it is turned). A few options may come from the page address (?events=1&seed=N&lang=es),
+// all checked here.
 Module.arguments = (function () {
   var ratio = window.devicePixelRatio || 1;
   var w = Math.max(1, Math.round(window.innerWidth * ratio));
   var h = Math.max(1, Math.round(window.innerHeight * ratio));
-  var args = ['--size', w + 'x' + h];
+  var args = ['--size', Math.max(w, h) + 'x' + Math.min(w, h)];
   var query = new URLSearchParams(window.location.search);
   if (query.get('events') === '1') args.push('--events', '-');
   var seed = query.get('seed');

@@ -270,6 +270,31 @@ try {
   check(aspectKept, `portrait window: canvas ${fit.w} x ${fit.h} at ${fit.left},${fit.top}, drawn at ${fit.bufferW} x ${fit.bufferH}`);
   await shot(page, '6-portrait.png');
 
+  // A phone held upright: the stage is measured the landscape way round and shown small; turned to
+  // landscape, it fills the screen.
+  await page.close();
+  const phone = await browser.newPage();
+  attach(phone);
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const phoneMenu = waitEvent(named('screen', (e) => e.name === 'menu' && e.state === 'shown'), 'the menu on a phone');
+  await phone.goto(url, { waitUntil: 'load', timeout: STEP_TIMEOUT_MS });
+  await phoneMenu;
+  await frames(phone, 10);
+  const rect = async () => phone.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { w: r.width, h: r.height, bufferW: Module.canvas.width };
+  });
+  const upright = await rect();
+  check(upright.w === 390 && upright.h < upright.w && upright.bufferW === 780,
+        `phone upright: a landscape stage, canvas ${upright.w} x ${upright.h} drawn at ${upright.bufferW} px wide`);
+  await shot(phone, '7-phone-upright.png');
+  await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await frames(phone, 5);
+  const turned = await rect();
+  check(turned.h === 390 && Math.abs(turned.w / turned.h - upright.w / upright.h) < 0.01,
+        `phone turned: canvas ${turned.w} x ${turned.h}`);
+  await shot(phone, '8-phone-turned.png');
+
   // Measurements.
   const sz = sizes();
   const total = Object.values(sz).reduce((a, s) => ({ bytes: a.bytes + s.bytes, gzip: a.gzip + s.gzip }), { bytes: 0, gzip: 0 });
