@@ -1,6 +1,9 @@
 #include "moviles/Especial.h"
 
 #include "VoltMain.h"
+#include "moviles/Anima.h"
+#include "util/UtilEspecial.h"
+#include "voltTilin/arte/EspecialPortada.h"
 #include "sonido/SoundManager.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Arte.h"
@@ -30,27 +33,89 @@ std::shared_ptr<engine::Texture> Especial::tex(std::string_view name) const {
     return atlas ? atlas->getTexture(name) : nullptr;
 }
 
+std::vector<std::shared_ptr<engine::Texture>> Especial::frames(std::string_view prefix) const {
+    return atlas ? atlas->getTextures(prefix) : std::vector<std::shared_ptr<engine::Texture>>{};
+}
+
+std::shared_ptr<engine::MovieClip> Especial::clip(std::string_view prefix, float fps) const {
+    return engine::MovieClip::create(frames(prefix), fps);
+}
+
+engine::ImagePtr Especial::imagen(std::string_view name) const { return engine::Image::create(tex(name)); }
+
+engine::Sprite* Especial::capa() const { return ronda() ? ronda()->especialContent.get() : nullptr; }
+
+void Especial::quitaPortada() {
+    if (bg) bg->removeFromParent();
+    if (bgaux) bgaux->removeFromParent();
+}
+
+void Especial::alReloj(const std::shared_ptr<engine::MovieClip>& c) {
+    if (c) VoltEscenario::juggler().add(c);
+}
+
+void Especial::delReloj(const std::shared_ptr<engine::MovieClip>& c) {
+    if (c) VoltEscenario::juggler().remove(c);
+}
+
 void Especial::initEspecial() {
+    auto* r = ronda();
+    bgaux = UtilEspecial::getFade();
+    auto card = EspecialPortada::create(tex("todo"));
+    bg = card;
+    if (r && r->especialContent) {
+        r->especialContent->addChild(bg);
+        if (bgaux) r->especialContent->addChild(bgaux);
+    }
     if (auto* sm = SoundManager::SM.get()) sm->initEspecial(subtipo);
+
     std::weak_ptr<Especial> self = std::static_pointer_cast<Especial>(sharedThis());
-    VoltEscenario::juggler().delayCall(
-        [self] {
+    if (bgaux) {
+        bgaux->setAlpha(1);
+        Anima(bgaux, kDestello).alpha(0);
+    }
+    // The white comes back over the zoom-out, and the set piece is built under full white.
+    if (bgaux) {
+        Anima(bgaux, kDestello).alpha(1).retraso(kIntro - kDestello).alTerminar([self] {
             if (auto e = self.lock()) e->initFin();
-        },
-        2.0, this);
+        });
+    } else {
+        VoltEscenario::juggler().delayCall(
+            [self] {
+                if (auto e = self.lock()) e->initFin();
+            },
+            kIntro, this);
+    }
+    const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
+    const float w = EspecialPortada::kAncho, h = EspecialPortada::kAlto;
+    card->setScale(2);
+    card->setPosition((W - 2 * w) / 2, (H - 2 * h) / 2);
+    Anima(bg, kDestello, engine::Transitions::easeOutElastic).escala(1).x((W - w) / 2).y((H - h) / 2);
+    Anima(bg, kDestello, engine::Transitions::easeInBack)
+        .escala(2)
+        .x((W - 2 * w) / 2)
+        .y((H - 2 * h) / 2)
+        .retraso(kIntro - kDestello);
 }
 
 std::optional<BonusResult> Especial::bonus(double dx, double dy, Nave&) { return BonusResult{dx, dy, false}; }
 
 void Especial::outroEspecial() {
-    if (auto* sm = SoundManager::SM.get()) sm->outroEspecial();
     std::weak_ptr<Especial> self = std::static_pointer_cast<Especial>(sharedThis());
-    VoltEscenario::juggler().delayCall(
-        [self] {
-            auto e = self.lock();
-            if (e && e->ronda()) e->ronda()->terminaEspecial();
-        },
-        0.5, this);
+    auto termina = [self] {
+        auto e = self.lock();
+        if (e && e->ronda()) e->ronda()->terminaEspecial();
+    };
+    bgaux = UtilEspecial::getFade();
+    auto* r = ronda();
+    if (bgaux && r && r->especialContent) {
+        bgaux->setAlpha(0);
+        r->especialContent->addChild(bgaux); // on top
+        Anima(bgaux, kFade).alpha(1).alTerminar(termina);
+    } else {
+        VoltEscenario::juggler().delayCall(termina, kFade, this);
+    }
+    if (auto* sm = SoundManager::SM.get()) sm->outroEspecial();
 }
 
 void Especial::dispose() {

@@ -6,12 +6,15 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace volt {
 
@@ -27,6 +30,11 @@ class VoltEscenario;
 // terminaEspecial), reset (also on a special that never ran) and dispose (the atlas is released).
 class Especial : public Premio {
 public:
+    // The intro lasts kIntro seconds, its white flashes kDestello each; the outro's fade kFade.
+    static constexpr double kIntro = 2.0;
+    static constexpr double kDestello = 0.25;
+    static constexpr double kFade = 0.5;
+
     ~Especial() override;
 
     // The id without its "e_" prefix ("ovni"); the equipment id is "e_" + subtipo.
@@ -71,6 +79,21 @@ protected:
     void loadArte();
     // A texture of the special's atlas, or null.
     std::shared_ptr<engine::Texture> tex(std::string_view name) const;
+
+    // ---- helpers of the set pieces ----
+    // The frames of the atlas whose names start with `prefix`, in name order.
+    std::vector<std::shared_ptr<engine::Texture>> frames(std::string_view prefix) const;
+    // A frame animation of those frames (not on the clock yet).
+    std::shared_ptr<engine::MovieClip> clip(std::string_view prefix, float fps = 12) const;
+    // An image of the atlas.
+    engine::ImagePtr imagen(std::string_view name) const;
+    // The round's set-piece layer (null outside a round).
+    engine::Sprite* capa() const;
+    // Takes the title card and the white rectangle off the set-piece layer.
+    void quitaPortada();
+    // Puts a frame animation on the round's clock, or takes it off.
+    static void alReloj(const std::shared_ptr<engine::MovieClip>& c);
+    static void delReloj(const std::shared_ptr<engine::MovieClip>& c);
 
 private:
     std::string escenario_;

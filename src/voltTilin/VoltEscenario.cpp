@@ -10,6 +10,7 @@
 #include "util/EventLog.h"
 #include "util/Lenguaje.h"
 #include "util/Random.h"
+#include "util/UtilEspecial.h"
 #include "voltClasico/arte/EscenarioClasico.h"
 #include "voltClasico/interfaz/ControlFinBase.h"
 #include "voltEscenario/FinRonda.h"
@@ -106,6 +107,7 @@ VoltEscenario::~VoltEscenario() {
 }
 
 void VoltEscenario::onArteComplete() {
+    UtilEspecial::initFade();
     init();
     adjunta(mJuggler_);
     // Ends with "complete" once the equipped specials' art has loaded.

@@ -47,7 +47,9 @@ TEST(UtilEspecial, CadaBloqueMuestraLosCuatro) {
     }
     EXPECT_GT(repetidos, 0) << "a boundary repeat comes about once in four blocks";
     for (std::size_t k = 1; k < orden.size(); ++k) {
-        if (orden[k] == orden[k - 1]) EXPECT_EQ(k % 4, 0u) << "a repeat inside a block, at " << k;
+        if (orden[k] == orden[k - 1]) {
+            EXPECT_EQ(k % 4, 0u) << "a repeat inside a block, at " << k;
+        }
     }
 }
 

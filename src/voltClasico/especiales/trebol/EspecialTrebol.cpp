@@ -1,0 +1,97 @@
+#include "voltClasico/especiales/trebol/EspecialTrebol.h"
+
+#include "VoltMain.h"
+#include "moviles/Anima.h"
+#include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/GravityParticle.h"
+#include "voltClasico/especiales/auxiliares/SpeedImage.h"
+#include "voltTilin/VoltClasico.h"
+
+namespace volt {
+
+namespace {
+[[maybe_unused]] const bool registrado =
+    RegistroEspeciales::registra("e_trebol", {"clasico", [] { return EspecialTrebol::create(); }});
+}
+
+std::shared_ptr<EspecialTrebol> EspecialTrebol::create() {
+    auto e = std::shared_ptr<EspecialTrebol>(new EspecialTrebol());
+    e->loadArte();
+    return e;
+}
+
+EspecialTrebol::EspecialTrebol() : Especial("trebol", "clasico") {}
+
+void EspecialTrebol::initFin() {
+    if (VoltClasico::juego) ++VoltClasico::juego->itrebol;
+    auto* r = ronda();
+    const float cy = r ? float(r->centroy) : 0;
+    ellos = imagen("ellos");
+    ellos->setPivot(35, 71);
+    ellos->setPosition(160, cy);
+
+    monedas = engine::Sprite::create();
+    monedas->setPosition(160, cy);
+    lluvia.clear();
+    const auto moneda = tex("monedita");
+    for (int i = 0; i < kMonedas; ++i) {
+        auto g = GravityParticle::create(moneda);
+        g->init(5, 4, 10, 5, 25 + Particula::techo(10), i % 2 == 0, true);
+        monedas->addChild(g);
+        lluvia.push_back(g);
+    }
+
+    arcoiris = engine::Sprite::create();
+    const auto banda = tex("arcoiris");
+    for (int k = 0; arcoiris->numChildren() == 0 || arcoiris->width() < float(VoltMain::screenWidth); ++k) {
+        auto b = engine::Image::create(banda);
+        b->setPosition(float(20 * k), float(-k));
+        arcoiris->addChild(b);
+        if (!banda) break;
+    }
+    arcoiris->setY(cy);
+
+    speed = engine::Sprite::create();
+    speed->setY(cy - 50);
+    brillo = SpeedImage::create(tex("brillo"));
+    brillo->init(900, 5, 0, -250, 0, 11);
+    speed->addChild(brillo);
+
+    quitaPortada();
+    if (auto* c = capa()) {
+        c->addChild(arcoiris);
+        c->addChild(speed);
+        c->addChild(monedas);
+        c->addChild(ellos);
+    }
+    // The bounce restarts on completion for as long as the set piece runs.
+    ellos->setScaleY(0.85f);
+    tween = Anima(ellos, 0.5, engine::Transitions::easeOutElastic).escalaY(1).repite(0).tween();
+
+    if (r) r->comienzaEspecial();
+    if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
+}
+
+std::optional<BonusResult> EspecialTrebol::bonus(double, double, Nave&) {
+    avance += kPaso;
+    for (auto& g : lluvia) g->advance();
+    if (brillo) brillo->advance();
+    if (ellos) ellos->setX(ellos->x() + 2);
+    if (monedas) monedas->setX(monedas->x() + 2);
+    return BonusResult{kPaso, kSube, avance >= kLimite};
+}
+
+void EspecialTrebol::reset() {
+    if (tween) VoltEscenario::juggler().remove(tween);
+    tween.reset();
+    bg.reset();
+    ellos.reset();
+    speed.reset();
+    brillo.reset();
+    monedas.reset();
+    lluvia.clear();
+    arcoiris.reset();
+    avance = 0;
+}
+
+} // namespace volt

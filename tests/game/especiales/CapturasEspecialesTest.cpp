@@ -1,0 +1,41 @@
+#include "RondaFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace volt::test {
+namespace {
+
+// Pictures of every classic special for looking at: its title card and the busiest moment of its set
+// piece, at 1280 x 720 and at the low-definition 800 x 480. Set VOLT_SPECIAL_SHOTS to a folder to
+// write <folder>/<id>-<size>-{card,scene}.png.
+TEST_F(RondaFixture, Capturas) {
+    const char* carpeta = std::getenv("VOLT_SPECIAL_SHOTS");
+    if (!carpeta) GTEST_SKIP() << "set VOLT_SPECIAL_SHOTS to write the screenshots";
+    // Frames of the running phase to the busiest moment of each set piece.
+    const std::pair<const char*, int> momentos[] = {
+        {"e_ovni", 30},  {"e_topgus", 50}, {"e_trebol", 50}, {"e_lucha", 62},   {"e_fuerza", 96},
+        {"e_corre", 48}, {"e_umbra", 120}, {"e_papel", 60},  {"e_puerco", 30}, {"e_satelite", 40},
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {
+        if (w != 1280) {
+            para();
+            arranca(w, h);
+        }
+        const std::string tam = std::to_string(w) + "x" + std::to_string(h);
+        for (auto [id, frames] : momentos) {
+            ASSERT_TRUE(prepara(id));
+            toca(50, 0);
+            pasos(24);
+            std::string err;
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-card.png", &err)) << err;
+            while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+            pasos(frames);
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene.png", &err)) << err;
+            hastaVolver();
+        }
+    }
+}
+
+} // namespace
+} // namespace volt::test

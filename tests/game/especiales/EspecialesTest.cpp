@@ -1,0 +1,174 @@
+#include "RondaFixture.h"
+
+#include "engine/animation/Juggler.h"
+#include "voltClasico/especiales/topgus/EspecialTopgus.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace volt::test {
+namespace {
+
+using nlohmann::json;
+
+std::vector<json> eventos(const std::string& texto, const std::string& nombre) {
+    std::vector<json> out;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        auto j = json::parse(l, nullptr, false);
+        if (!j.is_discarded() && j["event"] == nombre) out.push_back(j);
+    }
+    return out;
+}
+
+int contador(const VoltClasico& r, const std::string& id) {
+    if (id == "e_ovni") return r.iovni;
+    if (id == "e_topgus") return r.itopgus;
+    if (id == "e_trebol") return r.itrebol;
+    if (id == "e_lucha") return r.ilucha;
+    return 0;
+}
+
+struct Caso {
+    const char* id;
+    double dx0;      // the vehicle's step at the touch
+    int frames;      // frames of the running phase
+    double dx, dy;   // the step on the last frame
+    double distancia; // field points covered while running
+    int cuenta;      // change of the stage's counter
+};
+
+// Every object of the scene below `o`, but the shared white rectangle, which outlives every scene.
+void junta(engine::DisplayObjectContainer& o, std::vector<std::weak_ptr<engine::DisplayObject>>& out,
+           std::vector<const void*>& claves) {
+    for (const auto& c : o.children()) {
+        if (c == UtilEspecial::getFade()) continue;
+        out.push_back(c);
+        claves.push_back(c.get());
+        if (auto* g = dynamic_cast<engine::DisplayObjectContainer*>(c.get())) junta(*g, out, claves);
+    }
+}
+
+// One row a special: from the touch speed, the frames it runs, the step it hands back, the distance
+// the field moved and its counter. The round, the title card and the fade are the real ones.
+TEST_F(RondaFixture, CadaEspecialDeLaTouchAlVuelo) {
+    const Caso casos[] = {
+        {"e_ovni", 0, 101, 25, 0, 100 * 100 + 25, 1},
+        {"e_ovni", 200, 99, 25, 0, 98 * 100 + 25, 1},
+        {"e_lucha", 0, 161, 45, -45, 160 * 56 + 45, 1},
+        {"e_lucha", 200, 158, 45, -45, 157 * 56 + 45, 1},
+        {"e_trebol", 37, 100, 80, -2, 8000, 1},
+        {"e_topgus", 90, 0, 90, 0, 0, 1}, // frames and distance checked below: they depend on the charge
+        {"e_fuerza", 10, 181, 45, 0, 180 * 77 + 45, 0},
+        {"e_umbra", 10, 151, 50, 0, 150 * 133 + 50, 0},
+        {"e_papel", 0, 201, 50, -20, 200 * 100 + 50, 0},
+        {"e_puerco", 30, 151, 60, 17.28, 150 * 80 + 60, 0},
+        {"e_satelite", 10, 150, 45, -45, 149 * 166 + 45, 0},
+        {"e_corre", 20, 0, 45, -45, 0, 0}, // ends on its timeline
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(prepara(c.id));
+        log.str("");
+        const int antes = contador(*ronda, c.id);
+        const double avance0 = ronda->avance;
+        toca(c.dx0, 3);
+        hastaVolver();
+        const auto fin = eventos(log.str(), "special_end");
+        ASSERT_EQ(fin.size(), 1u);
+        const int frames = fin[0]["frames"];
+        if (c.frames) {
+            EXPECT_EQ(frames, c.frames);
+        }
+        EXPECT_DOUBLE_EQ(fin[0]["dx"].get<double>(), c.dx);
+        EXPECT_NEAR(fin[0]["dy"].get<double>(), c.dy, 1e-9);
+        if (c.distancia) {
+            EXPECT_NEAR(ronda->avance - avance0, c.distancia, 1e-6);
+        }
+        EXPECT_EQ(contador(*ronda, c.id) - antes, c.cuenta);
+        // Back in flight with the last step, nothing of the set piece left.
+        EXPECT_EQ(ronda->banestado, VoltEscenario::Vuelo);
+        EXPECT_DOUBLE_EQ(ronda->dx, c.dx);
+        EXPECT_EQ(ronda->y(), 0);
+        EXPECT_FALSE(ronda->especialContent->parent());
+        EXPECT_EQ(ronda->especialContent->numChildren(), 0);
+    }
+}
+
+// The jet creeps at 10 for the 1.5 s of its approach, then fires at 90 until 8000 points; a pause
+// in the charge holds the firing back by the paused time.
+TEST_F(RondaFixture, ElJetDisparaTrasSuCargaAunqueHayaPausa) {
+    for (int pausa : {0, 30}) {
+        SCOPED_TRACE(pausa);
+        auto e = std::static_pointer_cast<EspecialTopgus>(prepara("e_topgus"));
+        log.str("");
+        toca(40, 0);
+        while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+        const double avance = ronda->avance;
+        int carga = 0;
+        for (; carga < 10; ++carga) pasos(1);
+        if (pausa) {
+            VoltEscenario::banpausa = true;
+            ronda->onPausa();
+            pasos(pausa);
+            EXPECT_EQ(e->adx, EspecialTopgus::kCarga);
+            EXPECT_EQ(e->avance, 10 * EspecialTopgus::kCarga) << "no step while paused";
+            VoltEscenario::banpausa = false;
+            ronda->onPausa();
+        }
+        for (; e->adx == EspecialTopgus::kCarga && carga < 200; ++carga) pasos(1);
+        EXPECT_NEAR(carga, 36, 1) << "1.5 s of unpaused time at 24 frames a second";
+        // After firing the camera shakes by 2 points on every other frame.
+        pasos(3);
+        const float y1 = ronda->y();
+        pasos(1);
+        EXPECT_EQ(y1 + ronda->y(), 2);
+        hastaVolver();
+        ASSERT_EQ(eventos(log.str(), "special_end").size(), 1u);
+        // 10 a frame while charging, 90 after, until the distance reaches 8000.
+        EXPECT_GE(ronda->avance - avance, 8000);
+        EXPECT_LT(ronda->avance - avance, 8000 + 90);
+        EXPECT_EQ(ronda->y(), 0);
+    }
+}
+
+// Every special can be reset before it ever ran (a game starts with it lying in the field), and
+// after a run it leaves nothing on the round's clock.
+TEST_F(RondaFixture, ResetSinHaberCorridoYSinRestos) {
+    for (const std::string& id : RegistroEspeciales::ids()) {
+        const EntradaEspecial* r = RegistroEspeciales::busca(id);
+        if (r->escenario != "clasico") continue;
+        SCOPED_TRACE(id);
+        auto e = r->crea();
+        e->setRonda(ronda.get());
+        e->reset();
+        e->reset();
+        e->dispose();
+    }
+    // After a run: every display object of the scene is gone (no clip left on the clock holds one)
+    // and no tween of them is left.
+    for (const char* id : {"e_ovni", "e_topgus", "e_trebol", "e_lucha", "e_fuerza", "e_corre", "e_umbra", "e_papel",
+                           "e_puerco", "e_satelite"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(prepara(id));
+        toca(50, 0);
+        pasos(48 + 40);
+        std::vector<std::weak_ptr<engine::DisplayObject>> escena;
+        std::vector<const void*> claves;
+        junta(*ronda->especialContent, escena, claves);
+        ASSERT_FALSE(escena.empty());
+        hastaVolver();
+        pasos(1);
+        for (std::size_t k = 0; k < escena.size(); ++k) {
+            EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
+            EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;
+        }
+        EXPECT_EQ(ronda->y(), 0);
+    }
+}
+
+} // namespace
+} // namespace volt::test

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "VoltMain.h"
+#include "engine/platform/App.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "moviles/Especial.h"
+#include "util/EventLog.h"
+#include "util/Random.h"
+#include "util/UtilEspecial.h"
+#include "voltEscenario/campo/Campo.h"
+#include "voltTilin/VoltClasico.h"
+#include "voltTilin/arte/Arte.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace volt::test {
+
+// A classic round built with the baked art on a headless application of the given device size, and
+// any classic special built from the registry with its atlas loaded and handed to the round.
+class RondaFixture : public ::testing::Test {
+protected:
+    void SetUp() override { arranca(1280, 720); }
+    void TearDown() override { para(); }
+
+    void arranca(int w, int h) {
+        VoltMain::configura(w, h);
+        media = VOLT_MEDIA_BUILD_DIR;
+        if (!std::filesystem::exists(media + "/clasico/especiales/e_ovni.xml")) GTEST_SKIP() << "no baked media";
+        engine::AppConfig cfg;
+        cfg.headless = true;
+        cfg.outputWidth = w;
+        cfg.outputHeight = h;
+        cfg.stageWidth = float(VoltMain::screenWidth);
+        cfg.stageHeight = float(VoltMain::screenHeight);
+        app = std::make_unique<engine::App>();
+        std::string err;
+        ASSERT_TRUE(app->init(cfg, &err)) << err;
+        Random::seed(7);
+        Arte::setMediaDir(media);
+        auto& a = Arte::assets();
+        for (const char* n : {"fuente", "comun"}) {
+            const std::string base = media + "/" + n + (std::string(n) == "fuente" ? "" : VoltMain::hd);
+            a.enqueue(base + ".png");
+            a.enqueue(base + ".xml");
+        }
+        a.loadQueueNow();
+        engine::MainThreadQueue::instance().drain();
+        Arte::registraFuentes();
+        ronda = VoltClasico::create();
+        app->stage().addChild(ronda);
+        for (int i = 0; i < 40 && ronda->numChildren() == 0; ++i) app->step();
+        ASSERT_GT(ronda->numChildren(), 0) << "the round was not built";
+        for (int i = 0; i < 10; ++i) app->step();
+        ronda->jugar();
+        app->step();
+        EventLog::setSink(&log);
+    }
+
+    void para() {
+        EventLog::setSink(nullptr);
+        if (ronda) {
+            ronda->dispose();
+            ronda->removeFromParent();
+        }
+        especial.reset();
+        ronda.reset();
+        VoltEscenario::juggler().purge();
+        engine::MainThreadQueue::instance().clear();
+        if (Arte::hasAssets()) Arte::dispose();
+        app.reset();
+    }
+
+    // The special `id` ("e_ovni"), its atlas loaded, ready to be caught by the round.
+    std::shared_ptr<Especial> prepara(const std::string& id) {
+        const EntradaEspecial* r = RegistroEspeciales::busca(id);
+        EXPECT_TRUE(r) << id;
+        if (!r) return nullptr;
+        especial = r->crea();
+        Arte::assets().loadQueueNow();
+        engine::MainThreadQueue::instance().drain();
+        especial->atlas = Arte::assets().getTextureAtlas(especial->nombreAtlas());
+        EXPECT_TRUE(especial->atlas) << especial->nombreAtlas();
+        especial->setRonda(ronda.get());
+        // Where the road would have placed it.
+        especial->yor = Campo::alturaEspecial(EtapaCampo::Clasico, especial->subtipo, VoltMain::screenHeight,
+                                              ronda->centroy);
+        especial->setY(float(especial->yor + ronda->origeny));
+        return especial;
+    }
+
+    // The vehicle touches the special at (dx, dy).
+    void toca(double dx, double dy) {
+        ronda->dx = dx;
+        ronda->dy = dy;
+        ronda->introEspecial(*especial);
+    }
+
+    // Frames until the round is back in flight (or `max`); the count of frames stepped.
+    int hastaVolver(int max = 1000) {
+        int n = 0;
+        while (n < max && ronda->banestado != VoltEscenario::Vuelo) {
+            app->step();
+            ++n;
+        }
+        return n;
+    }
+
+    void pasos(int n) {
+        for (int i = 0; i < n; ++i) app->step();
+    }
+
+    std::string media;
+    std::unique_ptr<engine::App> app;
+    std::shared_ptr<VoltClasico> ronda;
+    std::shared_ptr<Especial> especial;
+    std::ostringstream log;
+};
+
+} // namespace volt::test
