@@ -2,13 +2,7 @@
 // with the real art. Also counts heap allocations made inside the flight step.
 #include <benchmark/benchmark.h>
 
-#include "VoltMain.h"
-#include "engine/display/Stage.h"
-#include "engine/platform/App.h"
-#include "util/EventLog.h"
-#include "util/Random.h"
-#include "voltTilin/VoltClasico.h"
-#include "voltTilin/arte/Arte.h"
+#include "BenchJuego.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -16,16 +10,11 @@
 #include <new>
 #include <unistd.h>
 
-namespace {
-std::atomic<bool> g_cuenta{false};
-std::atomic<long> g_allocs{0};
-} // namespace
-
 // The counting replacement of the global allocation functions pairs malloc with free on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t n) {
-    if (g_cuenta.load(std::memory_order_relaxed)) g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (bench::g_cuenta.load(std::memory_order_relaxed)) bench::g_allocs.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -34,58 +23,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct Juego {
-    engine::App app;
-    std::shared_ptr<volt::VoltClasico> juego;
-
-    Juego() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        volt::Random::seed(1);
-        volt::VoltMain::configura(1280, 720);
-        engine::AppConfig c;
-        c.headless = true;
-        c.stageWidth = float(volt::VoltMain::screenWidth);
-        c.stageHeight = float(volt::VoltMain::screenHeight);
-        app.init(c);
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        volt::Arte::setMediaDir((exe / "media").string());
-        bool listo = false;
-        volt::Arte::init([&] { listo = true; });
-        while (!listo) app.step();
-        juego = volt::VoltClasico::create();
-        while (!juego->contenido()) app.step();
-        app.stage().addChild(juego);
-        juego->jugar();
-        app.step();
-    }
-
-    void pasos(int n) {
-        for (int i = 0; i < n; ++i) app.step();
-    }
-    // Aims and charges, then steps until the flight has started.
-    void lanza(int grados, int fuerza) {
-        const float x = float(volt::VoltMain::screenWidth) / 2, y = float(volt::VoltMain::screenHeight) / 2;
-        app.injectTouch(engine::TouchPhase::Began, x, y);
-        pasos((90 - grados) / 9);
-        app.injectTouch(engine::TouchPhase::Ended, x, y);
-        pasos(2);
-        app.injectTouch(engine::TouchPhase::Began, x, y);
-        pasos(fuerza / 5);
-        app.injectTouch(engine::TouchPhase::Ended, x, y);
-        while (juego->banestado != volt::VoltClasico::Vuelo) app.step();
-    }
-    // Steps until the next launch is waiting for the aim.
-    void siguiente() {
-        const auto inicio = volt::EventLog::count("launch_start");
-        while (volt::EventLog::count("launch_start") == inicio) app.step();
-    }
-};
-
-Juego& juego() {
-    static Juego j;
-    return j;
-}
+using bench::g_allocs;
+using bench::g_cuenta;
+using bench::juego;
 
 void BM_FlightStep(benchmark::State& state) {
     auto& j = juego();

@@ -1,0 +1,100 @@
+// The set pieces of the classic specials on the real round: the cost of a running frame (the
+// special's step with the round's clock and the field), the heap allocations made in it, and the
+// software-rendered frame at 1280 x 720 in the middle of a set piece.
+#include <benchmark/benchmark.h>
+
+#include "BenchJuego.h"
+
+#include "engine/platform/MainThreadQueue.h"
+#include "moviles/Especial.h"
+#include "voltEscenario/campo/Campo.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using bench::g_allocs;
+using bench::g_cuenta;
+using bench::juego;
+
+// The special `id` with its art, ready to be caught by the bench round (built once per id).
+std::shared_ptr<volt::Especial> especial(const std::string& id) {
+    static std::map<std::string, std::shared_ptr<volt::Especial>> hechos;
+    auto& e = hechos[id];
+    if (e) return e;
+    auto& j = juego();
+    e = volt::RegistroEspeciales::busca(id)->crea();
+    volt::Arte::assets().loadQueueNow();
+    engine::MainThreadQueue::instance().drain();
+    e->atlas = volt::Arte::assets().getTextureAtlas(e->nombreAtlas());
+    e->setRonda(j.juego.get());
+    e->yor = volt::Campo::alturaEspecial(volt::EtapaCampo::Clasico, e->subtipo, volt::VoltMain::screenHeight,
+                                         j.juego->centroy);
+    return e;
+}
+
+// Launches if needed and lets the vehicle catch the special; returns once its set piece runs.
+void atrapa(const std::string& id) {
+    auto& j = juego();
+    auto e = especial(id);
+    if (j.juego->banestado != volt::VoltClasico::Vuelo) {
+        if (j.juego->banestado != volt::VoltClasico::Apuntando) j.siguiente();
+        j.lanza(-45, 100);
+    }
+    e->setY(float(e->yor + j.juego->origeny));
+    j.juego->introEspecial(*e);
+    while (j.juego->banestado != volt::VoltClasico::Especial) j.app.step();
+}
+
+void BM_SpecialFrame(benchmark::State& state, const std::string& id) {
+    auto& j = juego();
+    long frames = 0, conAllocs = 0, allocs = 0;
+    for (auto _ : state) {
+        if (j.juego->banestado != volt::VoltClasico::Especial) {
+            state.PauseTiming();
+            atrapa(id);
+            state.ResumeTiming();
+        }
+        g_allocs = 0;
+        g_cuenta = true;
+        j.app.step();
+        g_cuenta = false;
+        // The last frame starts the fade (its tween): counted apart from the running frames.
+        if (j.juego->banestado == volt::VoltClasico::Especial) {
+            ++frames;
+            allocs += g_allocs;
+            if (g_allocs) ++conAllocs;
+        }
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+    state.counters["frames_with_allocs"] = double(conAllocs);
+    state.counters["running_frames"] = double(frames);
+}
+
+// A frame drawn by the software renderer, `cuadros` running frames into the set piece.
+void BM_SpecialSoftwareFrame(benchmark::State& state, const std::string& id, int cuadros) {
+    auto& j = juego();
+    atrapa(id);
+    for (int i = 0; i < cuadros && j.juego->banestado == volt::VoltClasico::Especial; ++i) j.app.step();
+    for (auto _ : state) j.app.render();
+    while (j.juego->banestado != volt::VoltClasico::Vuelo) j.app.step();
+}
+
+const bool registrados = [] {
+    for (const char* id : {"e_ovni", "e_topgus", "e_trebol", "e_lucha", "e_fuerza", "e_corre", "e_umbra", "e_papel",
+                           "e_puerco", "e_satelite"}) {
+        benchmark::RegisterBenchmark((std::string("BM_SpecialFrame/") + id).c_str(),
+                                     [id](benchmark::State& s) { BM_SpecialFrame(s, id); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (auto [id, cuadros] : {std::pair{"e_papel", 60}, std::pair{"e_puerco", 30}, std::pair{"e_trebol", 50},
+                               std::pair{"e_umbra", 20}}) {
+        benchmark::RegisterBenchmark((std::string("BM_SpecialSoftwareFrame/") + id).c_str(),
+                                     [id, cuadros](benchmark::State& s) { BM_SpecialSoftwareFrame(s, id, cuadros); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
