@@ -1,6 +1,7 @@
 #include "moviles/Especial.h"
 
 #include "VoltMain.h"
+#include "data/Contadores.h"
 #include "moviles/Anima.h"
 #include "util/UtilEspecial.h"
 #include "voltTilin/arte/EspecialPortada.h"
@@ -48,6 +49,11 @@ engine::Sprite* Especial::capa() const { return ronda() ? ronda()->especialConte
 void Especial::quitaPortada() {
     if (bg) bg->removeFromParent();
     if (bgaux) bgaux->removeFromParent();
+}
+
+void Especial::cuenta(std::string_view clave) const {
+    if (auto* c = ronda_ ? ronda_->contadoresRonda() : nullptr)
+        if (auto* v = c->busca(clave)) ++*v;
 }
 
 void Especial::alReloj(const std::shared_ptr<engine::MovieClip>& c) {

@@ -91,6 +91,8 @@ protected:
     engine::Sprite* capa() const;
     // Takes the title card and the white rectangle off the set-piece layer.
     void quitaPortada();
+    // Adds one to the round's lifetime counter `clave` ("iovni"); nothing outside a round.
+    void cuenta(std::string_view clave) const;
     // Puts a frame animation on the round's clock, or takes it off.
     static void alReloj(const std::shared_ptr<engine::MovieClip>& c);
     static void delReloj(const std::shared_ptr<engine::MovieClip>& c);

@@ -109,6 +109,8 @@ public:
     // Resets and removes the placed special and empties the set-piece layer.
     void resetEspecial();
     const std::vector<std::shared_ptr<volt::Especial>>& especiales() const { return especiales_; }
+    // The stage's lifetime counters, which the specials count in too (null: none).
+    Contadores* contadoresRonda() { return contadoresCampo(); }
 
     // The flight step, once per frame in state 2 (public so the benchmarks can drive it).
     void onFrame();

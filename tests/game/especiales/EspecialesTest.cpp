@@ -24,12 +24,11 @@ std::vector<json> eventos(const std::string& texto, const std::string& nombre) {
     return out;
 }
 
-int contador(const VoltClasico& r, const std::string& id) {
-    if (id == "e_ovni") return r.iovni;
-    if (id == "e_topgus") return r.itopgus;
-    if (id == "e_trebol") return r.itrebol;
-    if (id == "e_lucha") return r.ilucha;
-    return 0;
+// The classic counter of a special (only the first four have one), or 0.
+int contador(VoltClasico& r, const std::string& id) {
+    const std::string clave = "i" + id.substr(2);
+    const auto* v = r.contadoresRonda()->busca(clave);
+    return v ? *v : 0;
 }
 
 struct Caso {

@@ -3,7 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
-#include "voltTilin/VoltClasico.h"
+#include "voltTilin/VoltEscenario.h"
 
 namespace volt {
 
@@ -22,7 +22,7 @@ EspecialLucha::EspecialLucha() : Especial("lucha", "clasico") {}
 
 void EspecialLucha::initFin() {
     using engine::Transitions;
-    if (VoltClasico::juego) ++VoltClasico::juego->ilucha;
+    cuenta("ilucha");
     carroaux = engine::Sprite::create();
     carroaux->addChild(imagen("carro"));
     gusp = clip("cabeza_vod");

@@ -2,7 +2,7 @@
 
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
-#include "voltTilin/VoltClasico.h"
+#include "voltTilin/VoltEscenario.h"
 
 namespace volt {
 
@@ -20,7 +20,7 @@ std::shared_ptr<EspecialOvni> EspecialOvni::create() {
 EspecialOvni::EspecialOvni() : Especial("ovni", "clasico") {}
 
 void EspecialOvni::initFin() {
-    if (VoltClasico::juego) ++VoltClasico::juego->iovni;
+    cuenta("iovni");
     ovni = engine::Sprite::create();
     ovniBase = imagen("ovni");
     ovni->addChild(ovniBase);

@@ -3,7 +3,7 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/SpeedImage.h"
-#include "voltTilin/VoltClasico.h"
+#include "voltTilin/VoltEscenario.h"
 
 #include "engine/events/Event.h"
 
@@ -32,7 +32,7 @@ std::shared_ptr<EspecialTopgus> EspecialTopgus::create() {
 EspecialTopgus::EspecialTopgus() : Especial("topgus", "clasico") {}
 
 void EspecialTopgus::initFin() {
-    if (VoltClasico::juego) ++VoltClasico::juego->itopgus;
+    cuenta("itopgus");
     avion = engine::Sprite::create();
     avion->addChild(imagen("avion"));
     ellos = imagen("ellos");

@@ -5,7 +5,7 @@
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/GravityParticle.h"
 #include "voltClasico/especiales/auxiliares/SpeedImage.h"
-#include "voltTilin/VoltClasico.h"
+#include "voltTilin/VoltEscenario.h"
 
 namespace volt {
 
@@ -23,7 +23,7 @@ std::shared_ptr<EspecialTrebol> EspecialTrebol::create() {
 EspecialTrebol::EspecialTrebol() : Especial("trebol", "clasico") {}
 
 void EspecialTrebol::initFin() {
-    if (VoltClasico::juego) ++VoltClasico::juego->itrebol;
+    cuenta("itrebol");
     auto* r = ronda();
     const float cy = r ? float(r->centroy) : 0;
     ellos = imagen("ellos");
