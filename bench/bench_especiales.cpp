@@ -28,7 +28,7 @@ std::shared_ptr<volt::Especial> especial(const std::string& id) {
     volt::Arte::assets().loadQueueNow();
     engine::MainThreadQueue::instance().drain();
     e->atlas = volt::Arte::assets().getTextureAtlas(e->nombreAtlas());
-    e->setRonda(j.juego.get());
+    e->setContexto(j.juego->contexto());
     e->yor = volt::Campo::alturaEspecial(volt::EtapaCampo::Clasico, e->subtipo, volt::VoltMain::screenHeight,
                                          j.juego->centroy);
     return e;

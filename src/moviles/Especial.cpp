@@ -52,7 +52,7 @@ void Especial::quitaPortada() {
 }
 
 void Especial::cuenta(std::string_view clave) const {
-    if (auto* c = ronda_ ? ronda_->contadoresRonda() : nullptr)
+    if (auto* c = ronda() ? ronda()->contadoresRonda() : nullptr)
         if (auto* v = c->busca(clave)) ++*v;
 }
 

@@ -142,7 +142,7 @@ TEST_F(RondaFixture, ResetSinHaberCorridoYSinRestos) {
         if (r->escenario != "clasico") continue;
         SCOPED_TRACE(id);
         auto e = r->crea();
-        e->setRonda(ronda.get());
+        e->setContexto(ronda->contexto());
         e->reset();
         e->reset();
         e->dispose();

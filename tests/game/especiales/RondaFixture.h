@@ -85,7 +85,7 @@ protected:
         engine::MainThreadQueue::instance().drain();
         especial->atlas = Arte::assets().getTextureAtlas(especial->nombreAtlas());
         EXPECT_TRUE(especial->atlas) << especial->nombreAtlas();
-        especial->setRonda(ronda.get());
+        especial->setContexto(ronda->contexto());
         // Where the road would have placed it.
         especial->yor = Campo::alturaEspecial(EtapaCampo::Clasico, especial->subtipo, VoltMain::screenHeight,
                                               ronda->centroy);
