@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -32,8 +34,11 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::shared_ptr<Texture> sheet, st
     f->size_ = info.attribute("size").as_float() / scale;
     f->lineHeight_ = common.attribute("lineHeight").as_float() / scale;
     f->base_ = common.attribute("base").as_float() / scale;
-    if (f->size_ <= 0) return fail("font size must be positive");
-    if (f->size_ < 0) f->size_ = -f->size_;
+    // Metrics are points of a glyph sheet: a size or offset beyond any sheet (or not a number) is a
+    // broken descriptor, and would make text layout step through sizes without end.
+    auto metric = [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxMetric; };
+    if (!(f->size_ > 0) || !metric(f->size_)) return fail("font size must be positive and at most 4096");
+    if (!metric(f->lineHeight_) || !metric(f->base_)) return fail("font line height or base out of range");
 
     const float sheetW = sheet->nativeWidth(), sheetH = sheet->nativeHeight();
     for (pugi::xml_node c : chars.children("char")) {
@@ -46,13 +51,16 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::shared_ptr<Texture> sheet, st
         g.xOffset = c.attribute("xoffset").as_float() / scale;
         g.yOffset = c.attribute("yoffset").as_float() / scale;
         g.xAdvance = c.attribute("xadvance").as_float() / scale;
-        if (x < 0 || y < 0 || g.width < 0 || g.height < 0 || x + g.width > sheetW + 0.5f ||
-            y + g.height > sheetH + 0.5f)
+        if (!(x >= 0) || !(y >= 0) || !(g.width >= 0) || !(g.height >= 0) || !(x + g.width <= sheetW + 0.5f) ||
+            !(y + g.height <= sheetH + 0.5f))
             return fail("font char " + std::to_string(unsigned(id)) + " lies outside the glyph sheet");
+        if (!metric(g.xOffset) || !metric(g.yOffset) || !metric(g.xAdvance))
+            return fail("font char " + std::to_string(unsigned(id)) + " has an offset or advance out of range");
         if (g.width > 0 && g.height > 0) g.texture = Texture::fromTexture(sheet, {x, y, g.width, g.height});
         f->glyphs_[id] = g;
     }
     for (pugi::xml_node k : font.child("kernings").children("kerning")) {
+        if (!metric(k.attribute("amount").as_float())) return fail("font kerning out of range");
         f->kernings_[pairKey(char32_t(k.attribute("first").as_uint()), char32_t(k.attribute("second").as_uint()))] =
             k.attribute("amount").as_float() / scale;
     }

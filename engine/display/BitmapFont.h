@@ -24,7 +24,11 @@ public:
         float width = 0, height = 0;
     };
 
-    // Null with `error` set when the XML does not parse or lacks its info/common/chars parts.
+    // The largest size, offset or advance a descriptor may give, in points.
+    static constexpr float kMaxMetric = 4096;
+
+    // Null with `error` set when the XML does not parse, lacks its info/common/chars parts, or gives a
+    // metric that is not a number or beyond kMaxMetric.
     static std::shared_ptr<BitmapFont> parse(std::shared_ptr<Texture> sheet, std::string_view xml,
                                              std::string* error = nullptr);
 

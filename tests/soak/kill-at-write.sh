@@ -51,9 +51,12 @@ recorded() { grep '"event":"game_end"' "$1" | sed 's/.*"total":\([^,}]*\).*/\1/'
 temporaries() { compgen -G "$data/.*.tmp-*" > /dev/null; }
 
 kills=0 inside=0 lost=0 completed=0 run=0
-progress=0
+progress=0 saved=0
 while [ "$kills" -lt "$KILLS" ]; do
   run=$((run + 1))
+  # A game killed before it opened its log must not count the games of the run before.
+  rm -f "$work/events.jsonl" "$work/next.jsonl"
+  touch "$work/events.jsonl" "$work/next.jsonl"
   "$VOLT" --headless --media "$MEDIA" --data-dir "$data" --script "$work/game.txt" --events "$work/events.jsonl" \
     --start clasico --seed "$run" --size 1280x720 --max-frames 20000 > "$work/out.txt" 2>&1 &
   pid=$!
@@ -81,7 +84,10 @@ while [ "$kills" -lt "$KILLS" ]; do
   after=$(metres)
   expected=$(awk -v p="$progress" -v r="$(recorded "$work/events.jsonl")" 'BEGIN {printf "%.17g", p + r}')
   failure=""
-  if [ -z "$after" ]; then
+  if [ "$saved" -eq 0 ] && [ ! -e "$data/volt.dat" ]; then
+    # Killed before the first save was ever written: there is nothing to lose yet.
+    after=0
+  elif [ -z "$after" ]; then
     failure="the save does not pass the check: $("$CHECK" "$data")"
   elif ! awk -v a="$after" -v e="$expected" 'BEGIN {exit !(a + 1e-6 >= e)}'; then
     failure="the save holds $after m, the recorded games $expected m"
@@ -98,9 +104,10 @@ while [ "$kills" -lt "$KILLS" ]; do
     echo "kill-at-write: run $run: save lost: $failure" >&2
     cp -r "$data" "$work/../volt-kill-lost-$run" 2> /dev/null
     # Go on from a fresh folder.
-    rm -rf "$data"; mkdir -p "$data"; progress=0
+    rm -rf "$data"; mkdir -p "$data"; progress=0 saved=0
   else
     progress=$after
+    [ -e "$data/volt.dat" ] && saved=1
   fi
   [ $((run % 50)) -eq 0 ] && echo "kill-at-write: $run runs, $kills kills ($inside inside a write), $lost saves lost"
 done
