@@ -27,7 +27,8 @@ public:
     // The class name, as the event log reports it.
     virtual const char* clase() const { return "Premio"; }
 
-    // The stage counter this pickup adds to when it is taken (the controller's field; may be null).
+    // The stage counter this pickup adds to when it is taken (one of the controller's Contadores,
+    // given by the field from the pickup's registry entry; may be null).
     void setContador(std::int32_t* c) { contador_ = c; }
     std::int32_t* contador() const { return contador_; }
 
