@@ -37,5 +37,37 @@ TEST_F(RondaFixture, Capturas) {
     }
 }
 
+// The same for the terror stage's specials.
+class CapturasTerror : public RondaFixture {
+protected:
+    void SetUp() override { escenario = "terror"; arranca(1280, 720); }
+};
+
+TEST_F(CapturasTerror, Capturas) {
+    const char* carpeta = std::getenv("VOLT_SPECIAL_SHOTS");
+    if (!carpeta) GTEST_SKIP() << "set VOLT_SPECIAL_SHOTS to write the screenshots";
+    const std::pair<const char*, int> momentos[] = {
+        {"e_exorcista", 28}, {"e_brujos", 40}, {"e_vampiros", 50}, {"e_jinete", 118},
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {
+        if (w != 1280) {
+            para();
+            arranca(w, h);
+        }
+        const std::string tam = std::to_string(w) + "x" + std::to_string(h);
+        for (auto [id, frames] : momentos) {
+            ASSERT_TRUE(prepara(id));
+            toca(50, 0);
+            pasos(24);
+            std::string err;
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-card.png", &err)) << err;
+            while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+            pasos(frames);
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene.png", &err)) << err;
+            hastaVolver();
+        }
+    }
+}
+
 } // namespace
 } // namespace volt::test

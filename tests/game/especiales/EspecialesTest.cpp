@@ -2,9 +2,12 @@
 
 #include "engine/animation/Juggler.h"
 #include "voltClasico/especiales/topgus/EspecialTopgus.h"
+#include "voltEscenario/arte/Nave.h"
+#include "voltTerror/especiales/vampiros/EspecialVampiros.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -25,7 +28,7 @@ std::vector<json> eventos(const std::string& texto, const std::string& nombre) {
 }
 
 // The classic counter of a special (only the first four have one), or 0.
-int contador(VoltClasico& r, const std::string& id) {
+int contador(VoltEscenario& r, const std::string& id) {
     const std::string clave = "i" + id.substr(2);
     const auto* v = r.contadoresRonda()->busca(clave);
     return v ? *v : 0;
@@ -161,6 +164,129 @@ TEST_F(RondaFixture, ResetSinHaberCorridoYSinRestos) {
         ASSERT_FALSE(escena.empty());
         hastaVolver();
         pasos(1);
+        for (std::size_t k = 0; k < escena.size(); ++k) {
+            EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
+            EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;
+        }
+        EXPECT_EQ(ronda->y(), 0);
+    }
+}
+
+// The terror stage's round, for its specials.
+class RondaTerror : public RondaFixture {
+protected:
+    void SetUp() override {
+        escenario = "terror";
+        arranca(1280, 720);
+    }
+};
+
+TEST_F(RondaTerror, CadaEspecialDeTerrorDeLaTouchAlVuelo) {
+    const Caso casos[] = {
+        {"e_exorcista", 30, 125, -1, -1, 0, 1}, // the last step is random: checked below
+        {"e_brujos", 10, 124, 65, 0, 124 * 65, 1},
+        {"e_vampiros", 200, 124, 65, 0, 124 * 65, 1},
+        {"e_jinete", 0, 150, 45, -45, 149 * 66 + 45, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(prepara(c.id));
+        log.str("");
+        const int antes = contador(*ronda, c.id);
+        const double avance0 = ronda->avance;
+        toca(c.dx0, 3);
+        hastaVolver();
+        const auto fin = eventos(log.str(), "special_end");
+        ASSERT_EQ(fin.size(), 1u);
+        EXPECT_EQ(fin[0]["frames"].get<int>(), c.frames);
+        const double dx = fin[0]["dx"].get<double>(), dy = fin[0]["dy"].get<double>();
+        if (c.dx >= 0) {
+            EXPECT_DOUBLE_EQ(dx, c.dx);
+            EXPECT_DOUBLE_EQ(dy, c.dy);
+            EXPECT_NEAR(ronda->avance - avance0, c.distancia, 1e-6);
+        } else {
+            // The exorcist lets go at a random whole speed: 0 to 69 ahead, -50 to 49 down.
+            EXPECT_TRUE(dx >= 0 && dx < 70 && dx == std::floor(dx)) << dx;
+            EXPECT_TRUE(dy >= -50 && dy < 50 && dy == std::floor(dy)) << dy;
+            EXPECT_NEAR(ronda->avance - avance0, 124 * 72 + dx, 1e-6);
+        }
+        EXPECT_EQ(contador(*ronda, c.id) - antes, c.cuenta);
+        EXPECT_EQ(ronda->banestado, VoltEscenario::Vuelo);
+        EXPECT_DOUBLE_EQ(ronda->dx, dx);
+        EXPECT_FALSE(ronda->especialContent->parent());
+        EXPECT_EQ(ronda->especialContent->numChildren(), 0);
+    }
+}
+
+// Low on the screen the exorcist only lifts the vehicle; high up it shakes it both ways.
+TEST_F(RondaTerror, ElExorcistaNoHundeUnVehiculoBajo) {
+    auto e = prepara("e_exorcista");
+    ASSERT_TRUE(e);
+    auto& nave = *ronda->nave();
+    int arriba = 0, abajo = 0;
+    for (double y : {ronda->centroy + 100, ronda->centroy - 100}) {
+        nave.setPosY(y);
+        for (int i = 0; i < 100; ++i) {
+            const double dy = e->bonus(0, 0, nave)->dy;
+            if (y > ronda->centroy) EXPECT_LE(dy, 0);
+            else if (dy > 0) ++abajo;
+            else if (dy < 0) ++arriba;
+        }
+        e->reset();
+    }
+    EXPECT_GT(abajo, 0);
+    EXPECT_GT(arriba, 0);
+}
+
+// The bat band steps 70 to the left every two frames and is back at 0 every six.
+TEST_F(RondaTerror, LaBandaDeMurcielagosAvanzaYVuelve) {
+    auto e = std::static_pointer_cast<EspecialVampiros>(prepara("e_vampiros"));
+    toca(30, 0);
+    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    ASSERT_TRUE(e->murcielagos);
+    std::vector<float> xs;
+    for (int i = 0; i < 12; ++i) {
+        pasos(1);
+        xs.push_back(e->murcielagos->x());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0, -70, -70, -140, -140, 0, 0, -70, -70, -140, -140, 0}));
+    hastaVolver();
+}
+
+// The horseman leaves the vehicle climbing and shakes the screen as the fade begins.
+TEST_F(RondaTerror, ElJineteSacudeLaPantallaAlSalir) {
+    ASSERT_TRUE(prepara("e_jinete"));
+    toca(20, 0);
+    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    while (ronda->banestado == VoltEscenario::Especial) pasos(1);
+    EXPECT_GT(ronda->igolpe, 0);
+    hastaVolver();
+    pasos(25);
+    EXPECT_EQ(ronda->y(), 0);
+}
+
+TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {
+    for (const std::string& id : RegistroEspeciales::ids()) {
+        const EntradaEspecial* r = RegistroEspeciales::busca(id);
+        if (r->escenario != "terror") continue;
+        SCOPED_TRACE(id);
+        auto e = r->crea();
+        e->setContexto(ronda->contexto());
+        e->reset();
+        e->reset();
+        e->dispose();
+    }
+    for (const char* id : {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(prepara(id));
+        toca(50, 0);
+        pasos(48 + 40);
+        std::vector<std::weak_ptr<engine::DisplayObject>> escena;
+        std::vector<const void*> claves;
+        junta(*ronda->especialContent, escena, claves);
+        ASSERT_FALSE(escena.empty());
+        hastaVolver();
+        pasos(25);
         for (std::size_t k = 0; k < escena.size(); ++k) {
             EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
             EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;

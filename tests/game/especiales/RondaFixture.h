@@ -8,6 +8,7 @@
 #include "util/Random.h"
 #include "util/UtilEspecial.h"
 #include "voltEscenario/campo/Campo.h"
+#include "voltTilin/RegistroJuegos.h"
 #include "voltTilin/VoltClasico.h"
 #include "voltTilin/arte/Arte.h"
 
@@ -20,8 +21,9 @@
 
 namespace volt::test {
 
-// A classic round built with the baked art on a headless application of the given device size, and
-// any classic special built from the registry with its atlas loaded and handed to the round.
+// A round (classic unless `escenario` says otherwise) built with the baked art on a headless
+// application of the given device size, and any special of its stage built from the registry with
+// its atlas loaded and handed to the round.
 class RondaFixture : public ::testing::Test {
 protected:
     void SetUp() override { arranca(1280, 720); }
@@ -51,7 +53,9 @@ protected:
         a.loadQueueNow();
         engine::MainThreadQueue::instance().drain();
         Arte::registraFuentes();
-        ronda = VoltClasico::create();
+        const EntradaJuego* j = RegistroJuegos::busca(escenario);
+        ASSERT_TRUE(j) << escenario;
+        ronda = j->crea();
         app->stage().addChild(ronda);
         for (int i = 0; i < 40 && ronda->numChildren() == 0; ++i) app->step();
         ASSERT_GT(ronda->numChildren(), 0) << "the round was not built";
@@ -87,7 +91,8 @@ protected:
         EXPECT_TRUE(especial->atlas) << especial->nombreAtlas();
         especial->setContexto(ronda->contexto());
         // Where the road would have placed it.
-        especial->yor = Campo::alturaEspecial(EtapaCampo::Clasico, especial->subtipo, VoltMain::screenHeight,
+        especial->yor = Campo::alturaEspecial(escenario == "terror" ? EtapaCampo::Terror : EtapaCampo::Clasico,
+                                              especial->subtipo, VoltMain::screenHeight,
                                               ronda->centroy);
         especial->setY(float(especial->yor + ronda->origeny));
         return especial;
@@ -116,7 +121,8 @@ protected:
 
     std::string media;
     std::unique_ptr<engine::App> app;
-    std::shared_ptr<VoltClasico> ronda;
+    std::string escenario = "clasico";
+    std::shared_ptr<VoltEscenario> ronda;
     std::shared_ptr<Especial> especial;
     std::ostringstream log;
 };
