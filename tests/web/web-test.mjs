@@ -193,6 +193,9 @@ try {
       await frames(page, 5);
       await shot(page, '2b-paused-after-hidden-tab.png');
       check(true, 'hiding the tab paused the game');
+      // The pause's music button: the sound settings are written (and kept across the reload below).
+      await tap(page, 120, 215);
+      await frames(page, 5);
       const resumed = waitEvent(named('pause', (e) => e.paused === false), 'the end of the pause');
       await page.keyboard.press('Escape');
       await resumed;
@@ -250,6 +253,9 @@ try {
   check(saveName && reloaded[saveName] === after[saveName], 'after a reload the save is the one the game wrote');
   const key = Object.keys(after).find((f) => f.endsWith('/key.dat'));
   check(key && reloaded[key] === after[key], 'after a reload the device key is the same');
+  const config = Object.keys(after).find((f) => f.endsWith('/voltconfig.dat'));
+  check(config && !(config in before) && reloaded[config] === after[config],
+        'the sound settings written by the music button are there after a reload');
   await shot(page, '5-menu-after-reload.png');
 
   // Escape is the back key: on the menu it opens the exit confirmation.
