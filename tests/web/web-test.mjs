@@ -64,6 +64,17 @@ const events = [];        // the game's event log, one object a line on the cons
 const problems = [];      // console errors and page errors
 let eventWaiters = [];
 
+// A fresh save has the tutorial due: its two in-flight lessons freeze the round until a touch (the
+// special sign's lesson takes one only after a second). The player touches, as asked.
+let tutorialTaps = Promise.resolve();
+function answerTutorial(page, e) {
+  if (e.event !== 'tutorial' || (e.lesson !== 3 && e.lesson !== 4)) return;
+  tutorialTaps = tutorialTaps.then(async () => {
+    await frames(page, e.lesson === 4 ? 36 : 6);
+    await tap(page, 640, 360);
+  }).catch((err) => problems.push('tutorial lesson ' + e.lesson + ': ' + err.message));
+}
+
 function attach(page) {
   page.on('console', (msg) => {
     const text = msg.text();
@@ -72,6 +83,7 @@ function attach(page) {
         const e = JSON.parse(text);
         e.at = Date.now();
         events.push(e);
+        answerTutorial(page, e);
         eventWaiters = eventWaiters.filter((w) => !w(e));
       } catch {
         problems.push('unreadable event line: ' + text);
