@@ -70,7 +70,9 @@ struct Juego {
 };
 
 inline Juego& juego() {
-    static Juego j;
+    // Kept to the end of the process: the round must not be torn down after the engine's
+    // thread-local event pools during the exit.
+    static Juego& j = *new Juego;
     return j;
 }
 

@@ -72,7 +72,8 @@ struct Records {
 };
 
 Records& records() {
-    static Records r;
+    // Kept to the end of the process (see BenchJuego.h).
+    static Records& r = *new Records;
     return r;
 }
 

@@ -73,7 +73,8 @@ struct Tiendas {
 };
 
 Tiendas& tiendas() {
-    static Tiendas t;
+    // Kept to the end of the process (see BenchJuego.h).
+    static Tiendas& t = *new Tiendas;
     return t;
 }
 
