@@ -78,7 +78,16 @@ TEST_F(RondaFixture, CadaEspecialDeLaTouchAlVuelo) {
         const int antes = contador(*ronda, c.id);
         const double avance0 = ronda->avance;
         toca(c.dx0, 3);
-        hastaVolver();
+        // The 2 s title card at 24 frames a second (the wolf's breath adds 0.64 s before the house's
+        // set piece drives), then the set piece, then the 0.5 s fade.
+        int intro = 0;
+        while (ronda->banestado != VoltEscenario::Especial && intro < 200) {
+            pasos(1);
+            ++intro;
+        }
+        EXPECT_NEAR(intro, std::string(c.id) == "e_puerco" ? 48 + 16 : 48, 1);
+        while (ronda->banestado == VoltEscenario::Especial) pasos(1);
+        EXPECT_NEAR(hastaVolver(), 12, 1);
         const auto fin = eventos(log.str(), "special_end");
         ASSERT_EQ(fin.size(), 1u);
         const int frames = fin[0]["frames"];
