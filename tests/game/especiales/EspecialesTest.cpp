@@ -4,6 +4,7 @@
 #include "voltClasico/especiales/topgus/EspecialTopgus.h"
 #include "voltEscenario/arte/Nave.h"
 #include "voltTerror/especiales/vampiros/EspecialVampiros.h"
+#include "voltEscenario/campo/Campo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -302,6 +303,33 @@ TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {
         }
         EXPECT_EQ(ronda->y(), 0);
     }
+}
+
+// A special that scrolls off without being touched is replaced at once by the next of the
+// rotation: it used up its place in the block of four.
+TEST_F(RondaFixture, UnEspecialPerdidoGastaSuLugar) {
+    Campo* campo = ronda->campo();
+    ASSERT_TRUE(campo && campo->especialEnCampo());
+    const auto antes = campo->especial;
+    const int indice = UtilEspecial::indice();
+    const std::vector<int> bloque = UtilEspecial::numerosRandom();
+    ronda->banestado = VoltEscenario::Vuelo;
+    campo->especial->setX(-500);
+    for (int k = 0; k < 3 && campo->especial == antes; ++k) {
+        ronda->dx = 1;
+        ronda->dy = 0;
+        ronda->onFrame();
+    }
+    ASSERT_NE(campo->especial, nullptr);
+    ASSERT_TRUE(campo->especialEnCampo());
+    EXPECT_GE(campo->especial->x(), 9990) << "the next one waits 50 m ahead";
+    if (indice + 1 < int(bloque.size())) {
+        EXPECT_EQ(UtilEspecial::indice(), indice + 1);
+        EXPECT_EQ(ronda->especiales()[std::size_t(bloque[std::size_t(indice + 1)])], campo->especial);
+    } else {
+        EXPECT_EQ(UtilEspecial::indice(), 0) << "a new block began";
+    }
+    EXPECT_EQ(ronda->iesp, 0);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "util/UtilEspecial.h"
 
 #include "data/Contadores.h"
-#include "util/UtilEspecial.h"
 
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltEscenario/campo/Campo.h"
