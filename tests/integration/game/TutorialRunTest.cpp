@@ -64,13 +64,14 @@ TEST(TutorialRun, FreshSavePlaysTheLessonsFromThePlayButtonAndAGameAboveZeroEnds
     EXPECT_GT(fin[0]["total"].get<double>(), 0);
     EXPECT_EQ(fin[0]["scores"].size(), 3u);
 
-    // The next play: no tutorial; the stage selection where there is one, else a plain game.
+    // The next play opens the stage selection, and no game (nor tutorial) starts by itself.
     auto d = r.run(std::string(kJugar) + "frames 30\n", kArgs);
     ASSERT_EQ(d.status, 0) << d.salida;
     EXPECT_TRUE(d.de("tutorial").empty());
+    EXPECT_TRUE(d.de("launch_start").empty());
     bool seleccion = false;
     for (const auto& s : d.de("screen")) seleccion = seleccion || s["name"] == "escenarios";
-    EXPECT_TRUE(seleccion || !d.de("launch_start").empty());
+    EXPECT_TRUE(seleccion);
 }
 
 TEST(TutorialRun, AGameOfZeroMetresLeavesItDueAndAnOverForceSkipsTheTurbineLesson) {
