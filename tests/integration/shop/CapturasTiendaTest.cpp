@@ -61,7 +61,9 @@ TEST(CapturasTienda, StageSelectionAndShop) {
                         tap(W - 150 - 15 - 145, precioY) + "frames 3\n" + foto("desbloquea-giro") + foto("desbloquea") +
                         tap(W / 2, cy) + "frames 10\n" + foto("escenarios-abierto") + tap(100 + 490 + 195, cy) +
                         foto("escenarios-terror") + tap(W / 4, H - 125 + 48) + foto("tienda-terror") +
-                        tap(W * 2 / 5 + W / 10, 82 + (H - 82) / 4) + foto("tienda-terror-cascos") + "quit\n";
+                        tap(W * 2 / 5 + W / 10, 82 + (H - 82) / 4) + foto("tienda-terror-cascos") +
+                        "back\nframes 5\nback\nframes 20\n" + tap(W * 3 / 4, H - 125 + 48) + "frames 30\n" + foto("juego-terror") +
+                        "quit\n";
         auto c2 = terror.run(t, "--size " + tam);
         ASSERT_EQ(c2.status, 0) << c2.salida;
 

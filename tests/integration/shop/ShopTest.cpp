@@ -17,6 +17,7 @@ constexpr const char* kJugarMenu = "tap 812 260\nframes 10\n";
 constexpr const char* kCartaClasico = "tap 295 360\nframes 20\n";
 constexpr const char* kCartaTerror = "tap 785 360\nframes 20\n";
 constexpr const char* kPersonalizar = "tap 320 643\nframes 20\n";
+constexpr const char* kComenzar = "tap 960 643\n";
 constexpr const char* kPrecioTerror = "tap 970 532\nframes 30\n";
 constexpr const char* kJugarTienda = "tap 1143 34\n";
 const char* kTile[] = {"tap 640 241\nframes 5\n", "tap 896 241\nframes 5\n", "tap 1152 241\nframes 5\n",
@@ -82,7 +83,8 @@ TEST(Tienda, TheTerrorStageBoughtWithCoinsIsCelebratedOnceAndOpens) {
     ShopRun run("terror");
     run.jugador(1000);
     const std::string script = std::string("frames 10\n") + kJugarMenu + kCartaTerror + kPrecioTerror +
-                               "frames 30\ntap 640 360\nframes 10\n" + kCartaTerror + "frames 5\nquit\n";
+                               "frames 30\ntap 640 360\nframes 10\n" + kCartaTerror + kComenzar +
+                               "wait launch_start\nframes 5\nquit\n";
     auto c = run.run(script, "--size 1280x720");
     ASSERT_EQ(c.status, 0) << c.salida;
     EXPECT_EQ(mostradas(c, "compraescenario"), 1);
@@ -92,6 +94,10 @@ TEST(Tienda, TheTerrorStageBoughtWithCoinsIsCelebratedOnceAndOpens) {
     EXPECT_EQ(compras[0]["id"], "w_terror");
     EXPECT_EQ(compras[0]["price"], 1000);
     EXPECT_EQ(compras[0]["monedas"], 0);
+    // The terror card opened its crew, whose start button started a terror game.
+    const auto inicios = c.de("launch_start");
+    ASSERT_FALSE(inicios.empty());
+    EXPECT_EQ(inicios[0]["stage"], "terror");
     // After the celebration the terror card opened its crew: a second buy window never came.
     const auto save = run.lee();
     EXPECT_NE(std::find(save.itemsComprados.begin(), save.itemsComprados.end(), "w_terror"), save.itemsComprados.end());
