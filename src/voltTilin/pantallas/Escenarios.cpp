@@ -124,6 +124,11 @@ Escenarios::Escenarios() {
     construyePanel();
     barra_ = BarraTitulo::create(Lenguaje::L("ptitulo"), [this] { onBackButton(); });
     addChild(barra_);
+
+    // Back from the shop, the crew view shows what was just bought and equipped there.
+    addEventListener(engine::Event::ADDED_TO_STAGE, [this](engine::Event& e) {
+        if (e.target() == this && elegida_) actualizaEquipo();
+    });
 }
 
 void Escenarios::construyePanel() {

@@ -143,6 +143,20 @@ TEST_F(EscenariosTest, CrewPanelFollowsTheEquipment) {
     }
 }
 
+TEST_F(EscenariosTest, BackFromTheShopTheCrewViewShowsTheNewEquipment) {
+    arrastra(0, 0);
+    ASSERT_TRUE(escenarios->elegida());
+    EXPECT_FALSE(escenarios->tripulacion()->casco()->visible());
+    // The shop covers the screen, equips a hat and a special, and closes.
+    escenarios->removeFromParent();
+    io->itemsEquipados().casco = "s_chef";
+    io->espEquipados()[2] = "e_puerco";
+    app->stage().addChild(escenarios);
+    EXPECT_TRUE(tex(escenarios->tripulacion()->casco(), "s_chef"));
+    EXPECT_TRUE(escenarios->tripulacion()->casco()->visible());
+    EXPECT_TRUE(tex(escenarios->especiales()[2], "ee_puerco"));
+}
+
 TEST_F(EscenariosTest, BuyingTheTerrorStageNeedsAThousandCoins) {
     // 999 coins: the window closes and the message tells the coins are short.
     io->monedas = 999;
