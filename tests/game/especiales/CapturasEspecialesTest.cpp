@@ -31,7 +31,8 @@ TEST_F(RondaFixture, Capturas) {
             EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-card.png", &err)) << err;
             while (ronda->banestado != VoltEscenario::Especial) pasos(1);
             pasos(frames);
-            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene.png", &err)) << err;
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene" +
+                                                  std::to_string(frames) + ".png", &err)) << err;
             hastaVolver();
         }
     }
@@ -48,6 +49,7 @@ TEST_F(CapturasTerror, Capturas) {
     if (!carpeta) GTEST_SKIP() << "set VOLT_SPECIAL_SHOTS to write the screenshots";
     const std::pair<const char*, int> momentos[] = {
         {"e_exorcista", 28}, {"e_brujos", 40}, {"e_vampiros", 50}, {"e_jinete", 118},
+        {"e_fantasmas", 60},  {"e_rock", 40},   {"e_rock", 70},     {"e_zombi", 50},   {"e_zombi", 100},
     };
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {
         if (w != 1280) {
@@ -63,7 +65,8 @@ TEST_F(CapturasTerror, Capturas) {
             EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-card.png", &err)) << err;
             while (ronda->banestado != VoltEscenario::Especial) pasos(1);
             pasos(frames);
-            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene.png", &err)) << err;
+            EXPECT_TRUE(app->screenshot(std::string(carpeta) + "/" + id + "-" + tam + "-scene" +
+                                                  std::to_string(frames) + ".png", &err)) << err;
             hastaVolver();
         }
     }

@@ -3,8 +3,10 @@
 #include "engine/animation/Juggler.h"
 #include "voltClasico/especiales/topgus/EspecialTopgus.h"
 #include "voltEscenario/arte/Nave.h"
-#include "voltTerror/especiales/vampiros/EspecialVampiros.h"
 #include "voltEscenario/campo/Campo.h"
+#include "voltTerror/especiales/rock/EspecialRock.h"
+#include "voltTerror/especiales/vampiros/EspecialVampiros.h"
+#include "voltTerror/especiales/zombi/EspecialZombies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -197,6 +199,8 @@ TEST_F(RondaTerror, CadaEspecialDeTerrorDeLaTouchAlVuelo) {
         {"e_brujos", 10, 124, 65, 0, 124 * 65, 1},
         {"e_vampiros", 200, 124, 65, 0, 124 * 65, 1},
         {"e_jinete", 0, 150, 45, -45, 149 * 66 + 45, 1},
+        {"e_fantasmas", 40, 150, 70, 0, 149 * 86 + 70, 0},
+        {"e_rock", 120, 175, 75, 0, 174 * 91 + 75, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -275,6 +279,107 @@ TEST_F(RondaTerror, ElJineteSacudeLaPantallaAlSalir) {
     EXPECT_EQ(ronda->y(), 0);
 }
 
+// The two wave bands scroll 50 and 25 a frame and wrap every 349 points, so their x stays in
+// (-349, 0]; they vibrate 10 against each other and are back at their height every two frames.
+TEST_F(RondaTerror, LasOndasDeLaGuitarraSeRepitenYVibran) {
+    auto e = std::static_pointer_cast<EspecialRock>(prepara("e_rock"));
+    toca(30, 0);
+    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    ASSERT_TRUE(e->onda1 && e->onda2);
+    EXPECT_GE(e->onda1->width(), VoltMain::screenWidth + 350);
+    const float y1 = e->onda1->y(), y2 = e->onda2->y();
+    EXPECT_EQ(e->onda2->scaleY(), -1);
+    std::vector<float> x1, x2;
+    for (int i = 0; i < 16; ++i) {
+        pasos(1);
+        x1.push_back(e->onda1->x());
+        x2.push_back(e->onda2->x());
+        const bool impar = int(e->frame) % 2 == 1;
+        EXPECT_EQ(e->onda1->y(), impar ? y1 + 10 : y1);
+        EXPECT_EQ(e->onda2->y(), impar ? y2 - 10 : y2);
+    }
+    EXPECT_EQ(x1, (std::vector<float>{-50, -100, -150, -200, -250, -300, -1, -51, -101, -151, -201, -251, -301, -2,
+                                      -52, -102}));
+    for (float x : x2) EXPECT_TRUE(x > -349 && x <= 0) << x;
+    EXPECT_EQ(x2[5], -325);
+    EXPECT_EQ(x2[6], -1);
+    // Beneath the rest of the set piece, the mirrored band under the other.
+    EXPECT_EQ(ronda->especialContent->getChildIndex(e->onda2.get()), 0);
+    EXPECT_EQ(ronda->especialContent->getChildIndex(e->onda1.get()), 1);
+    hastaVolver();
+}
+
+// The zombies shamble at 5 a frame until the car reaches Zada (about 3.5 to 4.5 s in, counted on the
+// round's clock, so a pause holds the car back); from the impact what is left of 20000 points is
+// covered in 75 frames climbing 10 a frame, the screen shakes and the last step is (50, -10).
+TEST_F(RondaTerror, LosZombisCaminanHastaQueLlegaElCarro) {
+    int paseo0 = 0;
+    for (int pausa : {0, 40}) {
+        SCOPED_TRACE(pausa);
+        auto e = std::static_pointer_cast<EspecialZombies>(prepara("e_zombi"));
+        log.str("");
+        toca(60, 0);
+        while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+        const double avance0 = ronda->avance;
+        int paseo = 0;
+        while (!e->banvel && paseo < 400) {
+            if (pausa && paseo == 30) {
+                VoltEscenario::banpausa = true;
+                ronda->onPausa();
+                pasos(pausa);
+                EXPECT_FALSE(e->banvel);
+                VoltEscenario::banpausa = false;
+                ronda->onPausa();
+            }
+            pasos(1);
+            ++paseo;
+        }
+        ASSERT_TRUE(e->banvel);
+        if (!pausa) paseo0 = paseo;
+        EXPECT_GE(paseo, 3.5 * 24);
+        EXPECT_LE(paseo, 4.5 * 25);
+        EXPECT_NEAR(paseo, paseo0, 1) << "the car waits out the pause";
+        EXPECT_DOUBLE_EQ(e->vel, (20000 - 5.0 * (paseo - 1)) / 75);
+        EXPECT_FALSE(e->zada->parent());
+        EXPECT_FALSE(e->vod->parent());
+        EXPECT_EQ(e->pedazosHolder->numChildren(), EspecialZombies::kPedazos);
+        EXPECT_GT(ronda->igolpe, 0);
+        hastaVolver();
+        const auto fin = eventos(log.str(), "special_end");
+        ASSERT_EQ(fin.size(), 1u);
+        EXPECT_EQ(fin[0]["frames"].get<int>(), paseo + 75);
+        EXPECT_DOUBLE_EQ(fin[0]["dx"].get<double>(), 50);
+        EXPECT_DOUBLE_EQ(fin[0]["dy"].get<double>(), -10);
+        EXPECT_NEAR(ronda->avance - avance0, 5.0 * paseo + 74 * ((20000 - 5.0 * (paseo - 1)) / 75) + 50, 1e-6);
+        EXPECT_EQ(ronda->banestado, VoltEscenario::Vuelo);
+        EXPECT_EQ(ronda->especialContent->numChildren(), 0);
+        pasos(25);
+        EXPECT_EQ(ronda->y(), 0);
+    }
+}
+
+// An impact at 450 points steps 260.67 a frame and reaches 20005 on the 75th frame after it.
+TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
+    auto e = std::static_pointer_cast<EspecialZombies>(prepara("e_zombi"));
+    toca(0, 0);
+    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    auto& nave = *ronda->nave();
+    e->avance = 450;
+    e->carro->setX(e->zada->x());
+    EXPECT_EQ(e->bonus(0, 0, nave)->dx, 5);
+    EXPECT_NEAR(e->vel, 260.67, 0.005);
+    for (int i = 1; i < 75; ++i) {
+        auto r = e->bonus(0, 0, nave);
+        ASSERT_FALSE(r->termina) << i;
+        EXPECT_EQ(r->dy, -10);
+    }
+    auto ultimo = e->bonus(0, 0, nave);
+    EXPECT_TRUE(ultimo->termina);
+    EXPECT_EQ(ultimo->dx, 50);
+    EXPECT_NEAR(e->avance, 20005, 1e-6);
+    hastaVolver();
+}
+
 TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {
     for (const std::string& id : RegistroEspeciales::ids()) {
         const EntradaEspecial* r = RegistroEspeciales::busca(id);
@@ -286,7 +391,7 @@ TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {
         e->reset();
         e->dispose();
     }
-    for (const char* id : {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete"}) {
+    for (const char* id : {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete", "e_fantasmas", "e_rock", "e_zombi"}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(prepara(id));
         toca(50, 0);
