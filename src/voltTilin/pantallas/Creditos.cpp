@@ -16,7 +16,7 @@ namespace volt {
 
 [[maybe_unused]] const bool registrado = RegistroPantallas::registra("creditos", {.crea = [] {
     return Creditos::create(MainGame::main ? MainGame::main->settings().creditLine : std::string());
-}});
+}, .alMostrar = nullptr});
 
 namespace {
 constexpr float kYBloque = 125;

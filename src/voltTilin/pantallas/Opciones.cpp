@@ -12,7 +12,7 @@
 
 namespace volt {
 
-[[maybe_unused]] const bool registrado = RegistroPantallas::registra("opciones", {.crea = [] { return Opciones::create(); }});
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra("opciones", {.crea = [] { return Opciones::create(); }, .alMostrar = nullptr});
 
 namespace {
 constexpr std::uint32_t kOcre = 0x996E03;

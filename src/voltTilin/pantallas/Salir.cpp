@@ -12,7 +12,7 @@
 
 namespace volt {
 
-[[maybe_unused]] const bool registrado = RegistroPantallas::registra("salir", {.crea = [] { return Salir::create(); }});
+[[maybe_unused]] const bool registrado = RegistroPantallas::registra("salir", {.crea = [] { return Salir::create(); }, .alMostrar = nullptr});
 
 namespace {
 constexpr float kAnchoPanel = 350, kAltoPanel = 225;
