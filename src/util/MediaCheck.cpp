@@ -282,7 +282,7 @@ std::vector<std::string> MediaCheck::run() const {
                 // A series: prefix + 0001, 0002 ... without gaps, at least minFrames of them.
                 int count = 0;
                 for (;; ++count) {
-                    char num[8];
+                    char num[16];
                     std::snprintf(num, sizeof num, "%04d", count + 1);
                     auto it = subs.find(n->name + num);
                     if (it == subs.end()) break;

@@ -92,18 +92,18 @@ TEST_F(Fonts, BrokenFontsFailAndUnknownFontsDrawNothing) {
     const char* cases[] = {
         "", "<font><info face=\"x\" size=\"10\"/></font>", "<font><info", "<nofont/>",
         "<font><info face=\"x\" size=\"0\"/><common lineHeight=\"1\"/><chars/></font>",
-        "<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"60\" y=\"0\" "
-        "width=\"10\" height=\"10\"/></chars></font>",
+        ("<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"60\" y=\"0\" "
+         "width=\"10\" height=\"10\"/></chars></font>"),
         // Sizes and metrics no sheet has: shrinking text to fit in such a font never ended.
         "<font><info face=\"x\" size=\"2044444444444444444444\"/><common lineHeight=\"12\"/><chars/></font>",
         "<font><info face=\"x\" size=\"nan\"/><common lineHeight=\"12\"/><chars/></font>",
         "<font><info face=\"x\" size=\"10\"/><common lineHeight=\"inf\"/><chars/></font>",
-        "<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"nan\" y=\"0\" "
-        "width=\"1\" height=\"1\"/></chars></font>",
-        "<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"0\" y=\"0\" "
-        "width=\"1\" height=\"1\" xadvance=\"1e30\"/></chars></font>",
-        "<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars/><kernings><kerning first=\"65\" "
-        "second=\"66\" amount=\"-inf\"/></kernings></font>",
+        ("<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"nan\" y=\"0\" "
+         "width=\"1\" height=\"1\"/></chars></font>"),
+        ("<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars><char id=\"65\" x=\"0\" y=\"0\" "
+         "width=\"1\" height=\"1\" xadvance=\"1e30\"/></chars></font>"),
+        ("<font><info face=\"x\" size=\"10\"/><common lineHeight=\"12\"/><chars/><kernings><kerning first=\"65\" "
+         "second=\"66\" amount=\"-inf\"/></kernings></font>"),
     };
     for (const char* xml : cases) {
         std::string err;

@@ -40,7 +40,9 @@ TEST_F(RoadFixture, LetreroEspecialSigueAlEspecialDesdeElBorde) {
         l->actualiza(c.ex, c.ey);
         EXPECT_EQ(l->x(), c.x);
         EXPECT_EQ(l->y(), c.y);
-        if (c.visible) EXPECT_NEAR(l->flecha()->rotation(), c.rot, 1e-6) << c.ex << "," << c.ey;
+        if (c.visible) {
+            EXPECT_NEAR(l->flecha()->rotation(), c.rot, 1e-6) << c.ex << "," << c.ey;
+        }
         EXPECT_EQ(l->visible(), c.visible) << c.ex << "," << c.ey;
     }
     // The blinking clip: the special's picture, then the empty frame.
