@@ -3,7 +3,9 @@
 #include "VoltMain.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Storage.h"
 #include "engine/platform/Url.h"
+#include "engine/platform/WindowState.h"
 #include "runner/HeadlessRunner.h"
 #include "runner/RunOptions.h"
 #include "runner/Script.h"
@@ -23,14 +25,53 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <span>
 #include <sstream>
 
 namespace {
+#ifndef VOLT_VERSION
+#define VOLT_VERSION "0"
+#endif
+
+// The media next to the executable (the build tree), or where an installation put them
+// (PREFIX/bin/volt and PREFIX/share/volt/media).
 std::string defaultMediaDir() {
+    namespace fs = std::filesystem;
     char* base = SDL_GetBasePath();
-    std::string dir = base ? std::string(base) + "media" : "media";
+    const fs::path dir = base ? fs::path(base) : fs::current_path();
     SDL_free(base);
-    return dir;
+    std::error_code ec;
+    if (fs::is_directory(dir / "media", ec)) return (dir / "media").string();
+    const fs::path installed = dir.parent_path().parent_path() / "share" / "volt" / "media";
+    if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+    return (dir / "media").string();
+}
+
+// The window's size and full-screen state of the last run, kept in the user's data folder.
+std::optional<engine::Storage> windowStorage(const std::string& dataDir) {
+    engine::StorageSettings ss;
+    ss.org = "vantoria";
+    ss.app = "volt";
+    if (!dataDir.empty()) ss.dataDir = dataDir;
+    auto opened = engine::Storage::open(ss);
+    return opened.storage;
+}
+
+engine::WindowState loadWindowState(const engine::Storage& storage) {
+    auto r = storage.read(engine::StorageRoot::Data, engine::WindowState::kFile);
+    if (!r.ok()) return {};
+    return engine::WindowState::parse(std::string_view(reinterpret_cast<const char*>(r.bytes->data()), r.bytes->size()));
+}
+
+void saveWindowState(const engine::Storage& storage, const engine::App& app) {
+    engine::WindowState w;
+    app.windowedSize(w.width, w.height);
+    w.fullscreen = app.isFullscreen();
+    const std::string text = w.format();
+    auto st = storage.write(engine::StorageRoot::Data, engine::WindowState::kFile,
+                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!st.ok()) std::fprintf(stderr, "volt: cannot keep the window size: %s\n", st.error.c_str());
 }
 
 // An absolute path without "." or ".." parts and without a trailing separator, so that its last part
@@ -54,6 +95,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     volt::RunOptions o = *parsed;
+    if (o.help) {
+        std::printf("volt %s\n%s%s", VOLT_VERSION, volt::RunOptions::usage(), volt::RunOptions::helpText());
+        return 0;
+    }
+    if (o.version) {
+        std::printf("volt %s\n", VOLT_VERSION);
+        return 0;
+    }
     if (o.mediaDir.empty()) o.mediaDir = defaultMediaDir();
     o.mediaDir = normalisedFolder(o.mediaDir);
 
@@ -120,6 +169,20 @@ int main(int argc, char** argv) {
     // Headless runs play into SDL's silent driver unless a driver is chosen (e.g. "disk" to record).
     if (o.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 
+    // A window opens as it was left last time, unless the command line says otherwise.
+    std::optional<engine::Storage> windowFiles;
+    if (!o.headless) {
+        windowFiles = windowStorage(o.dataDir);
+        if (windowFiles) {
+            const engine::WindowState last = loadWindowState(*windowFiles);
+            if (!o.sizeGiven && last.hasSize()) {
+                o.width = last.width;
+                o.height = last.height;
+            }
+            o.fullscreen = o.fullscreen || last.fullscreen;
+        }
+    }
+
     volt::VoltMain::configura(o.width, o.height);
     engine::App app;
     engine::AppConfig config;
@@ -163,6 +226,7 @@ int main(int argc, char** argv) {
         volt::VoltMain root(app, o.mediaDir, gameOptions);
         if (!o.headless) {
             app.run();
+            if (windowFiles) saveWindowState(*windowFiles, app);
         } else {
             volt::HeadlessRunner runner(app, std::move(script), o.maxFrames);
             status = runner.run(error);

@@ -5,11 +5,13 @@
 namespace engine {
 
 // Key codes of the application's keyboard events. Letters are their upper-case ASCII codes and
-// digits their ASCII codes; the device back key arrives as BACK (Escape) or BACKSPACE.
+// digits their ASCII codes; the device back key arrives as BACK (Escape) or BACKSPACE. A game
+// controller's buttons arrive as keys too: ENTER (south), BACK (east, Back), PAUSE (Start), arrows.
 namespace KeyCode {
 constexpr int BACKSPACE = 8;
 constexpr int TAB = 9;
 constexpr int ENTER = 13;
+constexpr int PAUSE = 19;
 constexpr int SPACE = 32;
 constexpr int LEFT = 37;
 constexpr int UP = 38;

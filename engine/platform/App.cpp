@@ -7,12 +7,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
 App* g_app = nullptr;
+// Smaller than this and the smallest buttons could not be hit.
+constexpr int WindowMinWidth = 320, WindowMinHeight = 200;
 }
 
 App::App() = default;
@@ -23,6 +26,7 @@ App::~App() {
     // The stage and its textures go before the renderer they were made for.
     stage_.reset();
     juggler_.reset();
+    gamepads_.close();
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -70,24 +74,49 @@ bool App::init(const AppConfig& config, std::string* error) {
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.outputWidth, config_.outputHeight, flags);
         if (!window_) return fail("cannot open a window");
+        // Without a display SDL draws off screen: an invisible game that nobody can play.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        if (!chosen && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            if (error)
+                *error = std::string(kNoDisplay) +
+                         " (DISPLAY and WAYLAND_DISPLAY are not set); run it on a desktop, or use --headless";
+            return false;
+        }
         fullscreen_ = config_.fullscreen;
+        windowedW_ = config_.outputWidth;
+        windowedH_ = config_.outputHeight;
+        SDL_SetWindowMinimumSize(window_, WindowMinWidth, WindowMinHeight);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer_) return fail("cannot create a renderer");
         SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+        // Controllers are for the window only: a headless run stays the same on any machine.
+        if (!gamepads_.open()) std::fprintf(stderr, "app: no game controller support: %s\n", SDL_GetError());
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     Renderer::setCurrent(renderer_.get());
     stage_ = Stage::create(config_.stageWidth, config_.stageHeight, config_.clearColor);
     juggler_ = std::make_shared<Juggler>();
+    letterbox_ = Letterbox::fit(float(outW_), float(outH_), stage_->stageWidth(), stage_->stageHeight());
     g_app = this;
     return true;
 }
 
-Matrix App::viewMatrix() const {
-    float sx = stage_->stageWidth() > 0 ? outW_ / stage_->stageWidth() : 1;
-    float sy = stage_->stageHeight() > 0 ? outH_ / stage_->stageHeight() : 1;
-    return Matrix{sx, 0, 0, sy, 0, 0};
+Matrix App::viewMatrix() const { return letterbox_.matrix(); }
+
+Point App::windowToStage(float wx, float wy) const {
+    // Window coordinates differ from output pixels on high-density screens.
+    int ww = outW_, wh = outH_;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    const float px = ww > 0 ? wx * float(outW_) / float(ww) : wx;
+    const float py = wh > 0 ? wy * float(outH_) / float(wh) : wy;
+    return letterbox_.toStage(px, py);
+}
+
+void App::windowedSize(int& w, int& h) const {
+    w = window_ ? windowedW_ : outW_;
+    h = window_ ? windowedH_ : outH_;
 }
 
 void App::run() {
@@ -130,6 +159,27 @@ void App::drawStage() {
     renderer_->beginFrame(stage_->color(), view);
     stage_->render(*renderer_, view, 1.0f);
     renderer_->endFrame();
+    drawLetterboxBars();
+    ++draws_;
+}
+
+// Whatever hangs over the stage's edges (a board sliding in, scenery) is covered by the bars.
+void App::drawLetterboxBars() {
+    const Rectangle a = letterbox_.area(stage_->stageWidth(), stage_->stageHeight());
+    const int l = int(std::floor(a.x)), t = int(std::floor(a.y));
+    const int r = int(std::ceil(a.right())), b = int(std::ceil(a.bottom()));
+    SDL_Rect bars[4];
+    int n = 0;
+    if (l > 0) bars[n++] = {0, 0, l, outH_};
+    if (r < outW_) bars[n++] = {r, 0, outW_ - r, outH_};
+    if (t > 0) bars[n++] = {0, 0, outW_, t};
+    if (b < outH_) bars[n++] = {0, b, outW_, outH_ - b};
+    if (n == 0) return;
+    const std::uint32_t c = stage_->color();
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdlRenderer_, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
+    SDL_RenderFillRects(sdlRenderer_, bars, n);
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
 }
 
 void App::render() {
@@ -163,13 +213,46 @@ void App::setActive(bool active) {
     active_ = active;
     Event e(active ? Event::ACTIVATE : Event::DEACTIVATE);
     stage_->broadcastEvent(e);
+    // What the listeners changed (a game paused) stays on screen while nothing runs.
+    if (!active && window_) render();
 }
 
 void App::setFullscreen(bool on) {
-    if (!window_) return;
     fullscreen_ = on;
+    if (!window_) return;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    updateOutputSize();
+}
+
+void App::updateOutputSize() {
+    if (!sdlRenderer_) return;
     SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+    letterbox_ = Letterbox::fit(float(outW_), float(outH_), stage_->stageWidth(), stage_->stageHeight());
+    if (window_ && !fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+void App::handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        setActive(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        setActive(true);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateOutputSize();
+        // Drawn at once at the new size, so that a resize never shows a stretched or empty frame.
+        render();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (!active_) render();
+        break;
+    default:
+        break;
+    }
 }
 
 int App::keyCodeOf(SDL_Keycode k) {
@@ -183,31 +266,45 @@ int App::keyCodeOf(SDL_Keycode k) {
     if (k == SDLK_UP) return KeyCode::UP;
     if (k == SDLK_DOWN) return KeyCode::DOWN;
     if (k == SDLK_F11) return KeyCode::F11;
+    if (k == SDLK_PAUSE) return KeyCode::PAUSE;
     if (k == SDLK_MENU) return KeyCode::MENU;
     if (k >= SDLK_a && k <= SDLK_z) return int('A' + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return int(k);
     return int(k);
 }
 
-void App::injectKey(int code, bool down) {
-    KeyboardEvent e(down ? Event::KEY_DOWN : Event::KEY_UP, code);
+void App::injectKey(int code, bool down, bool repeat) {
+    KeyboardEvent e(down ? Event::KEY_DOWN : Event::KEY_UP, code, repeat);
     stage_->dispatchEvent(e);
-    if (!down || e.isDefaultPrevented()) return;
+    if (!down) return;
+    // Full screen belongs to the window, not to the screens: their preventDefault does not stop it.
     if (code == KeyCode::F11) {
-        setFullscreen(!fullscreen_);
+        if (!repeat) setFullscreen(!fullscreen_);
         return;
     }
+    if (e.isDefaultPrevented()) return;
     if (defaultKey_) defaultKey_(code);
     else if (code == KeyCode::BACK) quit();
 }
 
-void App::dispatchTouch(int id, TouchPhase phase, float x, float y) {
+void App::handleKey(const SDL_KeyboardEvent& k) {
+    const bool down = k.type == SDL_KEYDOWN;
+    const SDL_Keycode sym = k.keysym.sym;
+    // Alt+Enter is full screen and never the Enter key.
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT)) {
+        if (down && !k.repeat) setFullscreen(!fullscreen_);
+        return;
+    }
+    injectKey(keyCodeOf(sym), down, k.repeat != 0);
+}
+
+void App::dispatchTouch(int id, TouchPhase phase, float x, float y, const DisplayObjectPtr& on) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const ActiveTouch& t) { return t.id == id; });
     Touch touch;
     if (phase == TouchPhase::Began || it == touches_.end()) {
         if (phase != TouchPhase::Began) return; // a move or release without a press
         if (it != touches_.end()) touches_.erase(it);
-        DisplayObject* hit = stage_->hitTest({x, y});
+        DisplayObject* hit = on ? on.get() : stage_->hitTest({x, y});
         touch.id = id;
         touch.previousGlobalX = x;
         touch.previousGlobalY = y;
@@ -237,12 +334,14 @@ void App::dispatchTouch(int id, TouchPhase phase, float x, float y) {
 
 void App::injectTouch(TouchPhase phase, float x, float y, int id) { dispatchTouch(id, phase, x, y); }
 
+void App::injectTouchOn(const DisplayObjectPtr& target, TouchPhase phase, float x, float y, int id) {
+    dispatchTouch(id, phase, x, y, target);
+}
+
 void App::handleMouse(TouchPhase phase, int px, int py) {
-    int ww = outW_, wh = outH_;
-    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    float x = ww > 0 ? px * stage_->stageWidth() / ww : px;
-    float y = wh > 0 ? py * stage_->stageHeight() / wh : py;
-    dispatchTouch(0, phase, x, y);
+    if (phase == TouchPhase::Began) ++pointerPresses_;
+    const Point p = windowToStage(float(px), float(py));
+    dispatchTouch(0, phase, p.x, p.y);
 }
 
 void App::pollEvents() {
@@ -273,34 +372,22 @@ void App::pollEvents() {
                                : ev.type == SDL_FINGERUP ? TouchPhase::Ended
                                                          : TouchPhase::Moved;
             // Finger ids are offset so they never clash with the mouse (touch 0).
+            // Finger positions are fractions of the window: to output pixels, then to the stage.
             int id = int(ev.tfinger.fingerId & 0x3FFFFFFF) + 1;
-            dispatchTouch(id, phase, ev.tfinger.x * stage_->stageWidth(), ev.tfinger.y * stage_->stageHeight());
+            if (phase == TouchPhase::Began) ++pointerPresses_;
+            const Point p = letterbox_.toStage(ev.tfinger.x * float(outW_), ev.tfinger.y * float(outH_));
+            dispatchTouch(id, phase, p.x, p.y);
             break;
         }
         case SDL_KEYDOWN:
-            injectKey(keyCodeOf(ev.key.keysym.sym), true);
-            break;
         case SDL_KEYUP:
-            injectKey(keyCodeOf(ev.key.keysym.sym), false);
+            handleKey(ev.key);
             break;
         case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-                setActive(false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-                setActive(true);
-                break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
-                break;
-            default:
-                break;
-            }
+            handleWindowEvent(ev.window);
             break;
         default:
+            if (Gamepads::Key k = gamepads_.handle(ev); k.code != 0) injectKey(k.code, k.down);
             break;
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/platform/Gamepads.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -20,7 +22,7 @@ struct AppConfig {
     // The output in pixels: the window's size, or the headless surface's.
     int outputWidth = 1280;
     int outputHeight = 720;
-    // The logical stage, stretched over the output.
+    // The logical stage, fitted into the output with its proportions kept (letterboxed).
     float stageWidth = 1280;
     float stageHeight = 720;
     int fps = 24;
@@ -36,6 +38,11 @@ struct AppConfig {
 // Every frame advances the clock by exactly 1/fps, in a window as in headless mode (a slow
 // machine slows the game down rather than skipping steps), so a run can be replayed exactly.
 // Headless mode opens no window and draws only when a picture is asked for.
+//
+// The stage keeps its proportions in any window: it is scaled uniformly and centred, the spare
+// space drawn in the stage's colour, and pointer positions go through the same transform.
+// Keys and game-controller buttons become keyboard events on the stage (Gamepads gives the
+// buttons their key codes); F11 and Alt+Enter toggle full screen whatever the listeners did.
 class App {
 public:
     App();
@@ -46,7 +53,10 @@ public:
     // The running application (null before init and after destruction).
     static App* current();
 
+    // Opens the window (or the headless surface). Without a display to open a window on (SDL would
+    // fall back to drawing off screen) it fails with kNoDisplay in the message.
     bool init(const AppConfig& config, std::string* error = nullptr);
+    static constexpr const char* kNoDisplay = "no display to open a window on";
     const AppConfig& config() const { return config_; }
 
     Stage& stage() { return *stage_; }
@@ -69,13 +79,26 @@ public:
 
     bool isActive() const { return active_; }
     // Activation as the window's focus or minimising changes it; sends ACTIVATE / DEACTIVATE to the stage.
-    // While inactive the application only listens for input: no enter-frame, no tweens, no drawing.
+    // While inactive the application only listens for input: no enter-frame, no tweens; the window
+    // keeps showing the last frame, drawn again when the desktop asks (exposed, resized).
     void setActive(bool active);
     void setFullscreen(bool on);
+    bool isFullscreen() const { return fullscreen_; }
+    // The window's size in windowed mode (what to remember between runs); the output size headless.
+    void windowedSize(int& width, int& height) const;
+    // Presses of the real mouse or a finger so far (not injected ones): keyboard helpers watch it to
+    // know when the pointer took over.
+    std::uint64_t pointerPresses() const { return pointerPresses_; }
+    // Frames drawn into the output so far (for tests of the redraw).
+    std::uint64_t drawCount() const { return draws_; }
 
     // Input in stage coordinates, as if it came from the device (the headless runner, tests).
     void injectTouch(TouchPhase phase, float stageX, float stageY, int touchId = 0);
-    void injectKey(int keyCode, bool down = true);
+    // A key as the keyboard would send it: F11 toggles full screen even when a listener prevented
+    // its default; a key nobody prevented gets the default action.
+    void injectKey(int keyCode, bool down = true, bool repeat = false);
+    // A touch sent straight to `target` (not hit-tested), for input that has no position of its own.
+    void injectTouchOn(const DisplayObjectPtr& target, TouchPhase phase, float stageX, float stageY, int touchId);
 
     // Draws the current frame and writes it as PNG at the output size.
     bool screenshot(const std::string& path, std::string* error = nullptr);
@@ -89,13 +112,22 @@ public:
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     Matrix viewMatrix() const;
+    const Letterbox& letterbox() const { return letterbox_; }
+    // A window position (SDL's window coordinates) in stage points.
+    Point windowToStage(float windowX, float windowY) const;
 
 private:
     // Draws the stage into the output (no present).
     void drawStage();
+    void drawLetterboxBars();
     void pollEvents();
+    // Window: focus, minimising, exposure and size.
+    void handleWindowEvent(const SDL_WindowEvent& e);
+    void updateOutputSize();
+    // Input mapping.
+    void handleKey(const SDL_KeyboardEvent& e);
     void handleMouse(TouchPhase phase, int x, int y);
-    void dispatchTouch(int id, TouchPhase phase, float x, float y);
+    void dispatchTouch(int id, TouchPhase phase, float x, float y, const DisplayObjectPtr& on = nullptr);
     static int keyCodeOf(SDL_Keycode key);
 
     AppConfig config_;
@@ -106,6 +138,11 @@ private:
     StagePtr stage_;
     std::shared_ptr<Juggler> juggler_;
     int outW_ = 0, outH_ = 0;
+    Letterbox letterbox_;
+    int windowedW_ = 0, windowedH_ = 0;
+    std::uint64_t draws_ = 0;
+    std::uint64_t pointerPresses_ = 0;
+    Gamepads gamepads_;
     double elapsed_ = 0;
     std::uint64_t frames_ = 0;
     bool active_ = true;

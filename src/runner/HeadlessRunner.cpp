@@ -76,7 +76,15 @@ int HeadlessRunner::play(std::string& error) {
             app_.injectKey(engine::KeyCode::BACK);
             break;
         case ScriptCommand::Op::Key:
-            app_.injectKey(int(c.count));
+            app_.injectKey(int(c.count), true);
+            if (!frame()) return 0;
+            app_.injectKey(int(c.count), false);
+            break;
+        case ScriptCommand::Op::KeyDown:
+            app_.injectKey(int(c.count), true);
+            break;
+        case ScriptCommand::Op::KeyUp:
+            app_.injectKey(int(c.count), false);
             break;
         case ScriptCommand::Op::Screenshot: {
             std::string err;

@@ -18,7 +18,33 @@ const char* RunOptions::usage() {
            "            [--lang es|en] [--start clasico|terror] [--empty-field] [--script FILE]\n"
            "            [--events FILE|-] [--max-frames N] [--fullscreen]\n"
            "       volt --check-media [--media DIR]\n"
-           "       volt --contact-sheet ATLAS OUT.png [--size WxH] [--media DIR]\n";
+           "       volt --contact-sheet ATLAS OUT.png [--size WxH] [--media DIR]\n"
+           "       volt --help | --version\n";
+}
+
+const char* RunOptions::helpText() {
+    return "Options:\n"
+           "  --size WxH          the screen in pixels (default: the last window size, else 1280x720);\n"
+           "                      the logical stage is measured from it\n"
+           "  --fullscreen        start in full screen (F11 or Alt+Enter toggles it)\n"
+           "  --fps N             display frame rate, 1 to 240 (default: the product settings' 24)\n"
+           "  --seed N            seed of the game's random source (repeatable runs)\n"
+           "  --media DIR         the baked media folder (default: found next to the executable)\n"
+           "  --data-dir DIR      where the save, key and settings files live (default: the user's data folder)\n"
+           "  --lang es|en        language of the texts (default: the system's preferred languages)\n"
+           "  --headless          no window: the game on a virtual clock of exactly 1/fps a frame\n"
+           "  --start STAGE       start a game on clasico or terror at once\n"
+           "  --empty-field       no pickups and no special on the road\n"
+           "  --script FILE       headless input script (frames, wait, down, move, up, tap, back, key,\n"
+           "                      keyup, screenshot, quit)\n"
+           "  --events FILE|-     write the event log, one JSON object a line\n"
+           "  --max-frames N      end a headless run after N frames (default 200000)\n"
+           "  --check-media       list what the game needs that the media folder lacks\n"
+           "  --contact-sheet ATLAS OUT.png   draw every texture of an atlas into a picture\n"
+           "  --help              this text;  --version  the version\n"
+           "Keys: mouse, Space or Enter = the finger; Escape or Backspace = back; arrows or Tab choose a\n"
+           "button; F11 or Alt+Enter = full screen. Game controller: A = finger, B or Back = back,\n"
+           "Start = pause, d-pad or left stick choose a button.\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,7 +58,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
             auto v = value("WxH");
@@ -43,6 +73,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 error = "bad --size " + *v + " (want WxH, e.g. 1280x720)";
                 return std::nullopt;
             }
+            o.sizeGiven = true;
         } else if (a == "--fps") {
             auto v = value("a number");
             if (!v) return std::nullopt;

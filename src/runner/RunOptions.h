@@ -10,6 +10,7 @@ namespace volt {
 struct RunOptions {
     bool headless = false;
     int width = 1280, height = 720; // the device screen in pixels
+    bool sizeGiven = false;         // else a window takes the size it had last time
     int fps = 24;
     bool fpsGiven = false;          // else the product settings' frame rate
     std::optional<unsigned long long> seed;
@@ -25,10 +26,13 @@ struct RunOptions {
     bool checkMedia = false;
     std::string sheetAtlas, sheetOut;
     bool fullscreen = false;
+    bool help = false, version = false;
 
     // Parses argv; on a bad argument returns nullopt and sets `error`.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    // What each option does (after the usage, for --help).
+    static const char* helpText();
 };
 
 } // namespace volt

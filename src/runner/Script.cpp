@@ -70,9 +70,9 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
         } else if (op == "back") {
             c.op = ScriptCommand::Op::Back;
             if (w.size() != 1) return fail("back takes nothing");
-        } else if (op == "key") {
-            c.op = ScriptCommand::Op::Key;
-            if (w.size() != 2 || !toInt(w[1], c.count)) return fail("key needs a key code");
+        } else if (op == "key" || op == "keydown" || op == "keyup") {
+            c.op = op == "key" ? ScriptCommand::Op::Key : op == "keydown" ? ScriptCommand::Op::KeyDown : ScriptCommand::Op::KeyUp;
+            if (w.size() != 2 || !toInt(w[1], c.count)) return fail(op + " needs a key code");
         } else if (op == "screenshot") {
             c.op = ScriptCommand::Op::Screenshot;
             if (w.size() != 2) return fail("screenshot needs a file name");

@@ -8,9 +8,10 @@ namespace volt {
 
 // A headless input script: one command a line, '#' starts a comment.
 //   frames N | wait EVENT [N] | down [X Y] | move X Y | up [X Y] | tap X Y | back | key CODE
-//   | screenshot FILE.png | quit
+//   | keydown CODE | keyup CODE | screenshot FILE.png | quit
+// `key` presses and releases a key a frame apart (as `tap` does a touch); keydown and keyup hold it.
 struct ScriptCommand {
-    enum class Op { Frames, Wait, Down, Move, Up, Tap, Back, Key, Screenshot, Quit } op;
+    enum class Op { Frames, Wait, Down, Move, Up, Tap, Back, Key, KeyDown, KeyUp, Screenshot, Quit } op;
     int line = 0;
     long long count = 1;      // frames N, wait's N, key code
     std::string text;         // wait's event name, screenshot's file
