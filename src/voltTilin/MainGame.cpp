@@ -13,8 +13,10 @@
 #include "util/Settings.h"
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/arte/Cargando.h"
+#include "voltTilin/ControlTeclado.h"
 #include "voltTilin/Pantallas.h"
 #include "voltTilin/RegistroPantallas.h"
+#include "voltTilin/pantallas/Pausa.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <algorithm>
@@ -42,13 +44,7 @@ MainGame::MainGame(engine::App& app, std::string mediaDir, Opciones opciones)
     main = this;
     setName("maingame");
     if (!opciones_.lang.empty()) engine::Locale::setOverride(std::vector<std::string>{opciones_.lang});
-    // From the very first frame no key does anything by itself; the back key goes to the top-most
-    // screen (nothing while the art loads).
-    app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
-        e.preventDefault();
-        e.stopPropagation();
-        onBackButton(static_cast<engine::KeyboardEvent&>(e).keyCode());
-    });
+    escuchaTeclado();
     Arte::init([this] { init(); });
 }
 
@@ -122,6 +118,44 @@ void MainGame::init() {
         }
     }
     onMenu();
+}
+
+void MainGame::escuchaTeclado() {
+    ControlTeclado::Enlaces enlaces;
+    enlaces.pantalla = [this]() -> engine::DisplayObjectPtr { return historial_.empty() ? nullptr : historial_.back(); };
+    enlaces.ambito = [this] { return ambitoTeclado(); };
+    teclado_ = std::make_unique<ControlTeclado>(app_, std::move(enlaces));
+    // From the very first frame no key does anything by itself; the back key goes to the top-most
+    // screen (nothing while the art loads).
+    app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
+        e.preventDefault();
+        e.stopPropagation();
+        auto& k = static_cast<engine::KeyboardEvent&>(e);
+        if (teclado_->tecla(k.keyCode(), true, k.isRepeat())) return;
+        if (k.isRepeat()) return;
+        if (k.keyCode() == engine::KeyCode::PAUSE) onTeclaPausa();
+        else onBackButton(k.keyCode());
+    });
+    app_.stage().addEventListener(engine::Event::KEY_UP, [this](engine::Event& e) {
+        e.stopPropagation();
+        auto& k = static_cast<engine::KeyboardEvent&>(e);
+        teclado_->tecla(k.keyCode(), false, false);
+    });
+    addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { teclado_->actualiza(); });
+}
+
+engine::DisplayObject* MainGame::ambitoTeclado() const {
+    const int n = numChildren();
+    if (n == 0) return nullptr;
+    engine::DisplayObject* top = getChildAt(-1);
+    auto* p = dynamic_cast<Pausa*>(top);
+    if (p && !p->columnaVisible()) return n >= 2 ? getChildAt(n - 2) : nullptr;
+    return top;
+}
+
+void MainGame::onTeclaPausa() {
+    if (numChildren() == 0) return;
+    if (auto* p = dynamic_cast<Pausa*>(getChildAt(-1))) p->onBackButton();
 }
 
 void MainGame::logScreen(const engine::DisplayObjectPtr& screen, const char* what) {

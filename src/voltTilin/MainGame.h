@@ -17,6 +17,7 @@ class AdExtension;
 
 namespace volt {
 
+class ControlTeclado;
 class DataManager;
 class VoltEscenario;
 
@@ -64,6 +65,13 @@ public:
     void onDesbloquea();
     void showAd();
     void onBackButton(int keyCode);
+    // Start on a controller (the Pause key): pauses or resumes a game on screen.
+    void onTeclaPausa();
+    // The keyboard and controller helper (null before the services start).
+    ControlTeclado* teclado() const { return teclado_.get(); }
+    // What the keys choose buttons in: the top-most screen; in a running game (the pause overlay
+    // showing only its button) the round controller below it.
+    engine::DisplayObject* ambitoTeclado() const;
 
     // The services and state other parts reach through MainGame.main.
     VoltEscenario* juego() const { return juego_.get(); }
@@ -92,6 +100,7 @@ private:
     void onDesactiva();
     void logScreen(const engine::DisplayObjectPtr& screen, const char* what);
     void showTop();
+    void escuchaTeclado();
 
     engine::App& app_;
     std::string mediaDir_;
@@ -102,6 +111,7 @@ private:
     std::vector<engine::DisplayObjectPtr> historial_;
     // Full screens kept between showings, by name.
     std::map<std::string, engine::DisplayObjectPtr> completas_;
+    std::unique_ptr<ControlTeclado> teclado_;
     std::string escenarioActual_ = "clasico";
     int adcounter_ = 3;
     Opciones opciones_;
