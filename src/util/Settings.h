@@ -13,9 +13,10 @@ namespace volt {
 // leave the default in place. Keys and their defaults:
 //
 //   ad_unit_id    = volt-interstitial-0001          interstitial advert unit
-//   link_video    = https://video.example.org/voltstudio   the maker's video channel (menu)
-//   link_social   = https://social.example.org/voltstudio  the maker's social page (menu)
-//   credit_line   = A game by the Volt studio       credits screen line
+//   link_video    = (empty)                         the maker's video channel (menu); empty hides its button
+//   link_social   = (empty)                         the maker's social page (menu); empty hides its button
+//   credit_line   = (empty)                         credits screen line; empty: the text key "autor",
+//                                                   in the player's language
 //   fallback_key  = voltzadavodcaminoalsur          device key when no network interface has an
 //                                                   address: exactly 22 lowercase ASCII letters
 //   fps           = 24                              display frame rate, 1 to 240
@@ -24,9 +25,9 @@ struct Settings {
     static constexpr const char* kClaveRespaldoPorDefecto = "voltzadavodcaminoalsur";
 
     std::string adUnitId = "volt-interstitial-0001";
-    std::string linkVideo = "https://video.example.org/voltstudio";
-    std::string linkSocial = "https://social.example.org/voltstudio";
-    std::string creditLine = "A game by the Volt studio";
+    std::string linkVideo;
+    std::string linkSocial;
+    std::string creditLine;
     std::string fallbackKey = kClaveRespaldoPorDefecto;
     int fps = 24;
 

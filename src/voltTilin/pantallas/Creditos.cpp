@@ -46,6 +46,8 @@ Creditos::Creditos(std::string lineaAutor) {
     titulo_->setAutoScale(true);
     bloque->addChild(titulo_);
 
+    // The line comes from the text table unless the product settings give one.
+    if (lineaAutor.empty()) lineaAutor = Lenguaje::L("autor");
     autor_ = engine::TextField::create(W, 75, std::move(lineaAutor), "BestFontEvar70", 70, kVerde);
     autor_->setAutoScale(true);
     autor_->setY(kYAutor);

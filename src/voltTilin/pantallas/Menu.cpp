@@ -81,6 +81,8 @@ Menu::Menu(std::string linkVideo, std::string linkSocial) {
         botones_.push_back(b);
     }
 
+    // A link that the product settings leave empty has no button.
+    const bool conVideo = !linkVideo.empty(), conSocial = !linkSocial.empty();
     auto video = Boton::create(a.getTexture("boton_youtube"),
                                Boton::sinArgumentos([l = std::move(linkVideo)] { ServiciosUI::abreDireccion(l); }));
     video->setPosition(kMargenLinks, H - kMargenLinks - video->height());
@@ -89,6 +91,8 @@ Menu::Menu(std::string linkVideo, std::string linkSocial) {
                                 Boton::sinArgumentos([l = std::move(linkSocial)] { ServiciosUI::abreDireccion(l); }));
     social->setPosition(kMargenLinks, video->y() - kMargenLinks - social->height());
     addChild(social);
+    video->setVisible(conVideo);
+    social->setVisible(conSocial);
     botones_.push_back(video);
     botones_.push_back(social);
 }

@@ -199,7 +199,7 @@ TEST_F(ShippedDataTest, TextTablesHoldEveryKey) {
     std::vector<std::string> claves = {
         "cargando", "frase1", "frase2", "frase3", "frase4", "frase5", "frase6", "inclinacion", "fuerza", "upsInclinacion",
         "upsFuerza", "tutorial1", "tutorial2", "tutorial3", "tutorial4", "btotal", "snuevoscore", "lconseguido", "bug",
-        "bjugar", "blogros", "bscores", "bopciones", "bcreditos", "creditos", "gracias", "salir", "ptitulo", "ptitulo2",
+        "bjugar", "blogros", "bscores", "bopciones", "bcreditos", "creditos", "autor", "gracias", "salir", "ptitulo", "ptitulo2",
         "eclasico", "eterror", "eproximos", "bpersonalizar", "bcomenzar", "desscore", "desproximos", "desmonedas",
         "tb_compra", "desfelicidades", "tb_titulo", "tb_eequipa", "tb_equipar", "tb_equipado", "ltitulo", "stitulo"};
     for (int k = 1; k <= 11; ++k) {
@@ -209,7 +209,7 @@ TEST_F(ShippedDataTest, TextTablesHoldEveryKey) {
     for (const char* c : {"cascos", "caras", "trajes", "naves", "especiales", "items"}) claves.push_back(std::string("tb_") + c);
     claves.push_back("tb_especialesm");
     claves.push_back("tb_itemsm");
-    ASSERT_EQ(claves.size(), 75u);
+    ASSERT_EQ(claves.size(), 76u);
     for (const char* idioma : {"es-MX", "en-US"}) {
         SCOPED_TRACE(idioma);
         ASSERT_TRUE(Lenguaje::initLenguaje(en("clasico", idioma)));

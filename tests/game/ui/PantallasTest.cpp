@@ -125,6 +125,25 @@ TEST_F(PantallasTest, MenuButtonsNameTheirScreensAndOpenTheMakersLinks) {
     EXPECT_FLOAT_EQ(b[5]->y() + b[5]->height(), b[4]->y() - 15);
 }
 
+TEST_F(PantallasTest, EmptyLinksHaveNoButtonsAndTheCreditLineFollowsTheLanguage) {
+    auto menu = Menu::create("", "");
+    push(menu);
+    const auto& b = menu->botones();
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_TRUE(b[3]->visible());
+    EXPECT_FALSE(b[4]->visible());
+    EXPECT_FALSE(b[5]->visible());
+    tap(*b[4]);
+    EXPECT_TRUE(direcciones.empty());
+
+    // Without a line in the settings the credits read the text table, in either language.
+    for (const char* linea : {"el estudio Volt", "the Volt studio"}) {
+        Lenguaje::cargaTabla({engine::AmfValue::object({{"autor", linea}})});
+        EXPECT_EQ(Creditos::create("")->autor()->text(), linea);
+    }
+    EXPECT_EQ(Creditos::create("Hecho en casa")->autor()->text(), "Hecho en casa");
+}
+
 TEST_F(PantallasTest, CoverFillsTheWidthOnWideScreensAndTheHeightOnSquarerOnes) {
     struct Caso {
         int w, h;
