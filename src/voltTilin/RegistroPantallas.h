@@ -17,9 +17,9 @@ struct EntradaPantalla {
         Completa,
     };
     Tipo tipo = Tipo::Encima;
-    std::function<engine::DisplayObjectPtr()> crea;
+    std::function<engine::DisplayObjectPtr()> crea{};
     // Called every time the screen is shown (a full screen's reset or refresh).
-    std::function<void(engine::DisplayObject&)> alMostrar;
+    std::function<void(engine::DisplayObject&)> alMostrar{};
     bool hastaJuego = true;
 };
 
