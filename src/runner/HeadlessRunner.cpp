@@ -77,7 +77,6 @@ int HeadlessRunner::play(std::string& error) {
             break;
         case ScriptCommand::Op::Key:
             app_.injectKey(int(c.count), true);
-            if (!frame()) return 0;
             app_.injectKey(int(c.count), false);
             break;
         case ScriptCommand::Op::KeyDown:

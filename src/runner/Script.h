@@ -9,7 +9,7 @@ namespace volt {
 // A headless input script: one command a line, '#' starts a comment.
 //   frames N | wait EVENT [N] | down [X Y] | move X Y | up [X Y] | tap X Y | back | key CODE
 //   | keydown CODE | keyup CODE | screenshot FILE.png | quit
-// `key` presses and releases a key a frame apart (as `tap` does a touch); keydown and keyup hold it.
+// `key` presses and releases a key within the frame; keydown and keyup hold it across frames.
 struct ScriptCommand {
     enum class Op { Frames, Wait, Down, Move, Up, Tap, Back, Key, KeyDown, KeyUp, Screenshot, Quit } op;
     int line = 0;

@@ -30,7 +30,10 @@ TEST(SafetyRun, BackKeyBeforeTheFirstFrameIsIgnored) {
 
 TEST(SafetyRun, HeadlessRunsLogTheMakersLinksInsteadOfOpeningThem) {
     HeadlessRun r("links");
-    auto c = r.run("wait screen\nframes 30\ntap 65 655\nframes 5\n", "--size 1280x720");
+    // The shipped settings leave the links empty (no buttons): this product has a video channel.
+    const fs::path media = copiaMedia(r.dir() / "media", {"settings.cfg"});
+    std::ofstream(media / "settings.cfg") << "link_video = https://video.example.org/voltstudio\n";
+    auto c = r.run("wait screen\nframes 30\ntap 65 655\nframes 5\n", "--size 1280x720 --media '" + media.string() + "'");
     ASSERT_EQ(c.status, 0) << c.salida;
     auto urls = c.de("url");
     ASSERT_EQ(urls.size(), 1u) << c.salida;
