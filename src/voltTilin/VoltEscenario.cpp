@@ -219,6 +219,10 @@ TablaResultado::Entorno VoltEscenario::entornoTabla() {
     e.onRegistrado = [self](const TablaResultado::Registro&) {
         if (auto j = self.lock()) j->logJuego();
     };
+    e.zonaHud = [self] {
+        auto j = self.lock();
+        return j && j->vidas_ ? j->vidas_->zonaOcupada() : engine::Rectangle{};
+    };
     return e;
 }
 
@@ -265,6 +269,7 @@ void VoltEscenario::reset() {
     j.removeTweens(this);
     j.removeDelayedCalls(this);
     setY(0);
+    inclinabaAlPausar_ = cargabaAlPausar_ = false;
     if (vida == 1) {
         escenario->reset();
         blespecial = true;
@@ -467,8 +472,12 @@ void VoltEscenario::onPoder(engine::TouchPhase fase) {
 
 // ---- pause and shake ----
 
+bool VoltEscenario::admitePausa() const { return !(tablaResultado_ && tablaResultado_->mostrada()); }
+
 void VoltEscenario::onPausa() {
     if (banpausa) {
+        inclinabaAlPausar_ = mInclinacion_.activo;
+        cargabaAlPausar_ = mFuerza_.activo;
         mJuggler_.quita();
         mInclinacion_.quita();
         mFuerza_.quita();
@@ -482,10 +491,18 @@ void VoltEscenario::onPausa() {
     }
     adjunta(mJuggler_);
     switch (banestado) {
-    case Apuntando: toque_ = Toque::Inclinacion; break;
+    // A jack that was rising (or a force that was filling) goes on from where it stood: the
+    // release that fixes it is still to come.
+    case Apuntando:
+        toque_ = Toque::Inclinacion;
+        if (inclinabaAlPausar_) adjunta(mInclinacion_);
+        break;
     // Paused between the release of the force and the strike: the kick just goes on, and no
     // touch may start a second force gesture before it lands.
-    case Fuerza: toque_ = bpatada_ ? Toque::Ninguno : Toque::Fuerza; break;
+    case Fuerza:
+        toque_ = bpatada_ ? Toque::Ninguno : Toque::Fuerza;
+        if (cargabaAlPausar_ && !bpatada_) adjunta(mFuerza_);
+        break;
     case Vuelo:
         adjunta(mVuelo_);
         turbinas_.reanuda(cuadro_);

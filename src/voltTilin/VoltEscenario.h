@@ -87,6 +87,8 @@ public:
     virtual void jugarTienda();
     // The pause flag has changed.
     virtual void onPausa();
+    // Whether a pause may start now: not while the results board is up.
+    bool admitePausa() const;
     // The launch board has left the screen.
     void finRound();
     // Shakes the screen.
@@ -297,6 +299,8 @@ private:
     bool enEvaluacion_ = false;
 
     Manejador mJuggler_, mInclinacion_, mFuerza_, mVuelo_, mEspecial_;
+    // The gesture whose per-frame step was running when the pause came: it goes on afterwards.
+    bool inclinabaAlPausar_ = false, cargabaAlPausar_ = false;
     Toque toque_ = Toque::Ninguno;
     std::uint64_t cuadro_ = 0;
     // Frames the running special has driven, for its end event.

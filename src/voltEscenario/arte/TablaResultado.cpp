@@ -6,6 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NumberText.h"
+#include "util/EventLog.h"
 #include "util/Lenguaje.h"
 #include "util/RandomXY.h"
 #include "voltClasico/interfaz/ReglasFin.h"
@@ -80,6 +81,7 @@ void TablaResultado::setEntorno(Entorno entorno) {
 }
 
 void TablaResultado::construye(std::uint32_t color) {
+    setName("resultados");
     // The window with its contents sits left of the centre, the score column to its right.
     panel_ = engine::Sprite::create();
     panel_->setPosition(-kAncho / 2, -kAlto / 2);
@@ -254,25 +256,44 @@ void TablaResultado::terminaJuego(double s1, double s2, double s3) {
         .setOnComplete([this, place] { muestraTrofeo(place); })
         .setGuard(guarda);
 
-    ajustaEscala();
+    const Colocacion sitio = colocacion();
+    setScale(sitio.escala);
     setX(float(VoltMain::screenWidth) / 2);
     setY(-kAlto * scaleY() / 2);
     reloj.tween(this, 1, engine::Transitions::easeOutBack)
-        ->animate([this] { return y(); }, [this](float v) { setY(v); }, float(VoltMain::screenHeight) / 2)
+        ->animate([this] { return y(); }, [this](float v) { setY(v); }, sitio.centroY)
         .setGuard(guarda);
 
     cargaImagenNivel(esc, k);
+    if (!mostrada_) EventLog::log("screen", {{"name", name()}, {"state", "shown"}});
     mostrada_ = true;
 
     if (entorno_.onRegistrado) entorno_.onRegistrado(registro_);
 }
 
-void TablaResultado::ajustaEscala() {
+TablaResultado::Colocacion TablaResultado::coloca(float sw, float sh, const engine::Rectangle& hud) {
+    Colocacion c;
     float s = 1;
-    const float sw = float(VoltMain::screenWidth), sh = float(VoltMain::screenHeight);
     if (kAlto > sh && sh > 0) s = sh / kAlto;
     if (kAncho * s > sw && sw > 0) s = sw / kAncho;
-    setScale(s);
+    c.escala = s;
+    c.centroY = sh / 2;
+    const engine::Rectangle tabla{(sw - kAncho * s) / 2, (sh - kAlto * s) / 2, kAncho * s, kAlto * s};
+    const engine::Rectangle libre{hud.x - kMargenHud, hud.y - kMargenHud, hud.width + 2 * kMargenHud,
+                                  hud.height + 2 * kMargenHud};
+    if (hud.isEmpty() || !tabla.intersects(libre)) return c;
+    // Below the scores: the board takes the height under them, never more than its own.
+    const float arriba = hud.bottom() + kMargenHud, abajo = sh - kMargenHud;
+    const float alto = abajo - arriba;
+    if (alto <= 0) return c;
+    if (kAlto * s > alto) c.escala = alto / kAlto;
+    c.centroY = (arriba + abajo) / 2;
+    return c;
+}
+
+TablaResultado::Colocacion TablaResultado::colocacion() const {
+    const engine::Rectangle hud = entorno_.zonaHud ? entorno_.zonaHud() : engine::Rectangle{};
+    return coloca(float(VoltMain::screenWidth), float(VoltMain::screenHeight), hud);
 }
 
 void TablaResultado::cargaImagenNivel(const std::string& escenario, int k) {
@@ -321,12 +342,13 @@ void TablaResultado::muestraTrofeo(int lugar) {
     copa("trofeobrillo", 0, 0, std::nullopt);
     const std::string leyenda = Lenguaje::L("snuevoscore") + " #" + std::to_string(lugar);
     for (int capa = 0; capa < 2; ++capa) {
-        auto t = engine::TextField::create(400, 70, leyenda, "BestFontEvar70", 70, capa == 0 ? kSombra : kCrema);
+        auto t = engine::TextField::create(kAnchoLeyenda, kAltoLeyenda, leyenda, "BestFontEvar70", kAltoLeyenda,
+                                           capa == 0 ? kSombra : kCrema);
         t->setAutoScale(true);
-        t->setPosition(-200 + (capa == 0 ? 3 : 0), 62 + (capa == 0 ? 3 : 0));
+        t->setPosition(-kAnchoLeyenda / 2 + (capa == 0 ? 3 : 0), 62 + (capa == 0 ? 3 : 0));
         trofeo_->addChild(t);
     }
-    trofeo_->setPosition(0, 50);
+    trofeo_->setPosition(kTrofeoX, kTrofeoY);
     trofeo_->setScale(2);
     trofeo_->setRotation(16 * kGrados);
     addChild(trofeo_);
@@ -363,6 +385,7 @@ void TablaResultado::muestraTrofeo(int lugar) {
 void TablaResultado::onReiniciar() {
     if (!mostrada_) return; // a second press while the board leaves starts nothing more
     mostrada_ = false;
+    EventLog::log("screen", {{"name", name()}, {"state", "closed"}});
     auto vivo = sharedThis();
     auto& reloj = this->reloj();
     detieneConteo();
@@ -386,6 +409,7 @@ void TablaResultado::onReiniciar() {
 void TablaResultado::onMenu() {
     if (!mostrada_) return;
     mostrada_ = false;
+    EventLog::log("screen", {{"name", name()}, {"state", "closed"}});
     auto vivo = sharedThis();
     auto& reloj = this->reloj();
     detieneConteo();

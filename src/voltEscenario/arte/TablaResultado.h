@@ -72,7 +72,24 @@ public:
         std::function<void()> tienda;
         // The game has been recorded (the round controller logs it).
         std::function<void(const Registro&)> onRegistrado;
+        // Where the round's scores stand on screen (stage space), which the board must leave
+        // visible; empty: nothing to keep clear.
+        std::function<engine::Rectangle()> zonaHud;
     };
+
+    // Where the board stands once it has fallen in: its scale and the stage y of its centre.
+    struct Colocacion {
+        float escala = 1;
+        float centroY = 0;
+    };
+    // Centred on the screen, fitted to it; when that would cover the scores, below them, scaled
+    // down to the height left if need be.
+    static Colocacion coloca(float anchoPantalla, float altoPantalla, const engine::Rectangle& hud);
+    static constexpr float kMargenHud = 8;
+    // The trophy group's resting place (board space, origin at the centre): over the level
+    // picture, with its caption clear of the buttons, the rows and the score column.
+    static constexpr float kTrofeoX = 84, kTrofeoY = -42;
+    static constexpr float kAnchoLeyenda = 260, kAltoLeyenda = 56;
 
     static std::shared_ptr<TablaResultado> create(std::uint32_t color = kColor);
     static std::shared_ptr<TablaResultado> create(std::uint32_t color, Entorno entorno);
@@ -137,7 +154,7 @@ private:
     std::string escenario() const;
     void cargaImagenNivel(const std::string& escenario, int k);
     void detieneConteo();
-    void ajustaEscala();
+    Colocacion colocacion() const;
 
     Entorno entorno_;
     Registro registro_;

@@ -46,6 +46,23 @@ void VidasHolder::construye() {
     reset();
 }
 
+engine::Rectangle VidasHolder::zonaOcupada() const {
+    engine::Rectangle zona;
+    auto une = [&zona](const engine::Rectangle& r) {
+        if (r.isEmpty()) return;
+        zona = zona.isEmpty() ? r : zona.united(r);
+    };
+    auto texto = [&une](const engine::TextField& t) {
+        if (t.visible()) une(t.getTransformationMatrix(nullptr).transformRect(t.textBounds()));
+    };
+    texto(*score_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (iconos_[i]->visible()) une(iconos_[i]->getBounds(nullptr));
+        texto(*filas_[i]);
+    }
+    return zona;
+}
+
 void VidasHolder::reset() {
     setScore(std::string_view("0"));
     for (std::size_t i = 0; i < 3; ++i) {

@@ -19,6 +19,8 @@ public:
 
     // A new game: "0 m", the three rows empty, the three results 0.
     void reset();
+    // What the scores' icons and texts cover on screen now (stage space): what must stay visible.
+    engine::Rectangle zonaOcupada() const;
 
     // The current distance as shown ("12 m"); writing a text shows it followed by " m".
     const std::string& score() const;

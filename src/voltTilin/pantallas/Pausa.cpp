@@ -41,6 +41,7 @@ Pausa::Pausa(Enlaces enlaces) : enlaces_(std::move(enlaces)) {
         resto->setX(franja);
         bg_->addChild(resto);
     }
+    bg_->setVisible(false);
     addChild(bg_);
 
     auto accion = [this](void (Pausa::*fn)()) { return Boton::sinArgumentos([this, fn] { (this->*fn)(); }); };
@@ -67,7 +68,16 @@ Pausa::Pausa(Enlaces enlaces) : enlaces_(std::move(enlaces)) {
     setEstadoMusica(ServiciosUI::isMusicaActivo());
     setEstadoFX(ServiciosUI::isFXActivo());
     muestra(false);
+    // The pause button goes while a pause may not start (the results board is up).
+    addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { actualizaBotonPausa(); });
 }
+
+bool Pausa::admitePausa() const {
+    auto* j = juego();
+    return !j || j->admitePausa();
+}
+
+void Pausa::actualizaBotonPausa() { bpausa_->setVisible(!columnaVisible() && admitePausa()); }
 
 VoltEscenario* Pausa::juego() const {
     if (enlaces_.juego) return enlaces_.juego();
@@ -82,12 +92,16 @@ void Pausa::muestra(bool pausado) {
         setEstadoMusica(ServiciosUI::isMusicaActivo());
         setEstadoFX(ServiciosUI::isFXActivo());
     }
+    const bool antes = bg_->visible();
     bg_->setVisible(pausado);
     for (auto* b : {&bplay_, &bmusica_, &bfx_, &breiniciar_, &bmenu_}) (*b)->setVisible(pausado);
-    bpausa_->setVisible(!pausado);
+    actualizaBotonPausa();
+    // Outside tools see the paused look come and go like any other screen.
+    if (antes != pausado) EventLog::log("screen", {{"name", "pausa"}, {"state", pausado ? "shown" : "closed"}});
 }
 
 void Pausa::onPausa(engine::TouchEvent*) {
+    if (!banpausa && !admitePausa()) return;
     banpausa = !banpausa;
     muestra(banpausa);
     EventLog::log("pause", {{"paused", banpausa}});

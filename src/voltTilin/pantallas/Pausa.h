@@ -50,6 +50,9 @@ public:
 
     // The paused look is showing (the column, not merely the flag: the tutorial sets the flag alone).
     bool columnaVisible() const;
+    // A pause may start: the round controller allows it (it does not while the results board is up).
+    // When it may not, the pause button is hidden and onPausa does not pause.
+    bool admitePausa() const;
 
     const std::shared_ptr<engine::Sprite>& bg() const { return bg_; }
     const std::shared_ptr<Boton>& bpausa() const { return bpausa_; }
@@ -61,6 +64,7 @@ public:
 
 private:
     void muestra(bool pausado);
+    void actualizaBotonPausa();
     void onMusica();
     void onFX();
     void onReiniciar();
