@@ -115,8 +115,16 @@ Point App::windowToStage(float wx, float wy) const {
 }
 
 void App::windowedSize(int& w, int& h) const {
-    w = window_ ? windowedW_ : outW_;
-    h = window_ ? windowedH_ : outH_;
+    w = outW_;
+    h = outH_;
+    if (!window_) return;
+    // In full screen: the size the window had before it went full screen.
+    if (fullscreen_) {
+        w = windowedW_;
+        h = windowedH_;
+    } else {
+        SDL_GetWindowSize(window_, &w, &h);
+    }
 }
 
 void App::run() {
@@ -218,6 +226,7 @@ void App::setActive(bool active) {
 }
 
 void App::setFullscreen(bool on) {
+    if (window_ && on && !fullscreen_) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     fullscreen_ = on;
     if (!window_) return;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -227,9 +236,10 @@ void App::setFullscreen(bool on) {
 void App::updateOutputSize() {
     if (!sdlRenderer_) return;
     SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+    // The renderer's own viewport follows the window only through a size event, which a size set
+    // by SDL itself (full screen) may never send: reset it to the whole output here.
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     letterbox_ = Letterbox::fit(float(outW_), float(outH_), stage_->stageWidth(), stage_->stageHeight());
-    if (window_ && !fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
-        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
 }
 
 void App::handleWindowEvent(const SDL_WindowEvent& e) {

@@ -328,8 +328,8 @@ void Nave::ponFrame(void (Nave::*metodo)()) {
     frameFn_ = metodo;
     if (frameId_) return;
     frameId_ = addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) {
-        if (VoltEscenario::banpausa || !frameFn_) return;
-        (this->*frameFn_)();
+        if (VoltEscenario::banpausa) return;
+        if (const auto fn = frameFn_) (this->*fn)();
     });
 }
 
