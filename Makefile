@@ -6,7 +6,7 @@ CLANG  ?= build-clang
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build build-asan build-clang run test test-normal test-asan bench fuzz fuzz-long soak clean web web-deps web-test web-serve
+.PHONY: all deps configure build build-asan build-clang run test test-normal test-asan bench fuzz fuzz-long soak install clean web web-deps web-test web-serve
 
 all: build
 
@@ -85,6 +85,11 @@ web-serve: web
 
 bench: build
 	./$(BUILD)/bench
+
+# The game, its media and its launcher entry under PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(CLANG) build-fuzz $(WEB)
