@@ -39,9 +39,10 @@ TEST(Escritorio, UnJuegoEnteroConElTecladoSolo) {
     s += "frames 30\nkey " + std::to_string(kPausa) + "\nframes 20\nkey " + std::to_string(kEnter) + "\nframes 5\n";
     s += lanzamientoConTeclas() + lanzamientoConTeclas();
     // The achievement popup goes with a tap of Space; then on the settled board the right arrow
-    // moves from restart to the menu button, and Enter presses it.
+    // moves from restart past the shop to the menu button, and Enter presses it.
     s += "wait achievement\nframes 30\nkey " + std::to_string(kEspacio) + "\nframes 50\nkey " +
-         std::to_string(kDerecha) + "\nkey " + std::to_string(kEnter) + "\nframes 60\n";
+         std::to_string(kDerecha) + "\nkey " + std::to_string(kDerecha) + "\nkey " + std::to_string(kEnter) +
+         "\nframes 60\n";
     auto c = run.run(s, "--start clasico --seed 7 --max-frames 20000");
     ASSERT_EQ(c.status, 0) << c.salida;
 
@@ -60,6 +61,7 @@ TEST(Escritorio, UnJuegoEnteroConElTecladoSolo) {
     EXPECT_TRUE(contiene(despues, "resultados shown")) << c.salida;
     EXPECT_TRUE(contiene(despues, "resultados closed"));
     EXPECT_TRUE(contiene(despues, "menu shown")) << "the menu button was chosen and pressed";
+    EXPECT_FALSE(contiene(despues, "tienda shown"));
     EXPECT_EQ(c.de("launch_start").size(), 3u) << "no restart: the first key on the board did not press it";
 }
 
