@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kEspacio = 32, kEnter = 13, kDerecha = 39, kPausa = 19, kAtras = 16777238;
+constexpr int kEspacio = 32, kEnter = 13, kDerecha = 39, kPausa = 19;
 
 // The stage's screen events, as "name state" strings, from a frame on.
 std::vector<std::string> pantallas(const Corrida& c, double desde = 0) {
