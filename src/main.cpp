@@ -169,9 +169,15 @@ int main(int argc, char** argv) {
     // Headless runs play into SDL's silent driver unless a driver is chosen (e.g. "disk" to record).
     if (o.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    // A window opens as it was left last time, unless the command line says otherwise.
+    // A window opens as it was left last time, unless the command line says otherwise (on the
+    // desktop: a browser page sizes its canvas itself, and its loop outlives run()).
+#if defined(__EMSCRIPTEN__)
+    constexpr bool remembersWindow = false;
+#else
+    constexpr bool remembersWindow = true;
+#endif
     std::optional<engine::Storage> windowFiles;
-    if (!o.headless) {
+    if (!o.headless && remembersWindow) {
         windowFiles = windowStorage(o.dataDir);
         if (windowFiles) {
             const engine::WindowState last = loadWindowState(*windowFiles);
