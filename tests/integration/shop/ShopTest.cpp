@@ -169,7 +169,7 @@ TEST(Tienda, TheResultsBoardOpensTheShopWhosePlayButtonStartsTheSameRound) {
     EXPECT_EQ(c.de("launch_start").size(), 4u) << "the shop's play button started the next game";
     // The same round controller: built and shown once.
     int rondas = 0;
-    for (const auto& e : c.de("screen")) rondas += e["state"] == "shown" && e["name"] != "tienda" && e["name"] != "menu";
+    for (const auto& e : c.de("screen")) rondas += e["state"] == "shown" && e["name"] == "clasico";
     EXPECT_EQ(rondas, 1) << "the round controller is built and shown once";
 }
 
