@@ -1,13 +1,14 @@
 #pragma once
 
-// What the benchmarks of the game share: a headless classic round with the real art, played from
-// the first aim, and a count of the heap allocations made while `g_cuenta` is set (the counting
+// What the benchmarks of the game share: a headless round with the real art (classic unless a
+// benchmark asks for another stage), played from the first aim, and a count of the heap allocations made while `g_cuenta` is set (the counting
 // allocation functions are defined in bench_flight.cpp).
 #include "VoltMain.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/App.h"
 #include "util/EventLog.h"
 #include "util/Random.h"
+#include "voltTilin/RegistroJuegos.h"
 #include "voltTilin/VoltClasico.h"
 #include "voltTilin/arte/Arte.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace bench {
 
@@ -23,7 +25,8 @@ inline std::atomic<long> g_allocs{0};
 
 struct Juego {
     engine::App app;
-    std::shared_ptr<volt::VoltClasico> juego;
+    std::shared_ptr<volt::VoltEscenario> juego;
+    std::string escenario;
 
     Juego() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -40,7 +43,18 @@ struct Juego {
         bool listo = false;
         volt::Arte::init([&] { listo = true; });
         while (!listo) app.step();
-        juego = volt::VoltClasico::create();
+        arma("clasico");
+    }
+
+    // Takes the present round down and starts a round of stage `e` ("clasico", "terror").
+    void arma(const std::string& e) {
+        if (juego) {
+            juego->dispose();
+            juego->removeFromParent();
+            juego.reset();
+        }
+        escenario = e;
+        juego = volt::RegistroJuegos::busca(e)->crea();
         while (!juego->contenido()) app.step();
         app.stage().addChild(juego);
         juego->jugar();
@@ -69,10 +83,11 @@ struct Juego {
     }
 };
 
-inline Juego& juego() {
+inline Juego& juego(const std::string& escenario = "clasico") {
     // Kept to the end of the process: the round must not be torn down after the engine's
     // thread-local event pools during the exit.
     static Juego& j = *new Juego;
+    if (j.escenario != escenario) j.arma(escenario);
     return j;
 }
 

@@ -45,7 +45,15 @@ void EspecialZombies::initFin() {
     carro = imagen("carro");
     carro->setPivot(carro->width(), carro->height());
     carro->setPosition(0, G + 20);
+    // The pieces and the red flash wait off the layer, so the impact builds nothing.
     pedazosHolder = engine::Sprite::create();
+    for (int i = 1; i <= kPedazos; ++i) {
+        auto p = imagen("pedazo" + std::to_string(i));
+        p->setPivot(p->width() / 2, p->height() / 2);
+        p->setVisible(false);
+        pedazosHolder->addChild(p);
+    }
+    bquad = engine::Quad::create(W, float(VoltMain::screenHeight), kRojo);
     if (auto* c = capa()) {
         c->addChild(pedazosHolder);
         c->addChild(zada);
@@ -81,19 +89,17 @@ void EspecialZombies::impacto() {
     if (zada) zada->removeFromParent();
     if (vod) vod->removeFromParent();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
-    for (int i = 1; i <= kPedazos; ++i) {
-        auto p = imagen("pedazo" + std::to_string(i));
-        p->setPivot(p->width() / 2, p->height() / 2);
+    for (const auto& p : pedazosHolder->children()) {
         p->setPosition(carro->x() + float(Random::random() * 50), carro->y() - 100 + float(Random::random() * 100));
         p->setRotation(radianes(techo(360)));
-        pedazosHolder->addChild(p);
+        p->setVisible(true);
         const float x = techo(W), y = techo(H);
         Anima(p, 3.5, engine::Transitions::easeOut).x(x).y(y).grados(techo(360));
     }
     // What is left of the distance is covered in kVuelo frames; this frame still steps kPasoLento.
     vel = (kLimite - avance) / kVuelo;
 
-    bquad = engine::Quad::create(W, H, kRojo);
+    bquad->setAlpha(1);
     if (auto* c = capa()) c->addChild(bquad);
     Anima(bquad, 0.5).alpha(0);
 
