@@ -223,6 +223,16 @@ TEST_F(Sonido, StageSetsLoadTheirFilesAndRefuseOddNames) {
         EXPECT_TRUE(SoundManager::SM->e_loop->ok()) << s;
         SoundManager::SM->outroEspecial();
     }
+    // What the ghosts and the zombies borrow (the exorcist's bell, the brawl's tyres, the thud) is
+    // in the terror set too.
+    for (const char* s : {"fantasmas", "zombi"}) {
+        SoundManager::SM->initEspecial(s);
+        for (const auto* aux : {&SoundManager::SM->e_aux1, &SoundManager::SM->e_aux2}) {
+            ASSERT_TRUE(*aux) << s;
+            EXPECT_TRUE((*aux)->ok()) << s;
+        }
+        SoundManager::SM->outroEspecial();
+    }
     SoundManager::SM->initEspecial("ovni"); // a classic special is unknown here
     EXPECT_FALSE(SoundManager::SM->e_loop);
 
