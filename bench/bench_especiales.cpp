@@ -93,9 +93,12 @@ const bool registrados = [] {
                                      [id](benchmark::State& s) { BM_SpecialFrame(s, id); })
             ->Unit(benchmark::kMicrosecond);
     }
-    for (auto [id, cuadros] : {std::pair{"e_papel", 60}, std::pair{"e_puerco", 30}, std::pair{"e_trebol", 50},
-                               std::pair{"e_umbra", 20}, std::pair{"e_rock", 70}, std::pair{"e_zombi", 100},
-                               std::pair{"e_fantasmas", 60}}) {
+    for (auto caso : {std::pair{"e_papel", 60}, std::pair{"e_puerco", 30}, std::pair{"e_trebol", 50},
+                      std::pair{"e_umbra", 20}, std::pair{"e_rock", 70}, std::pair{"e_zombi", 100},
+                      std::pair{"e_fantasmas", 60}}) {
+        // Named copies: clang does not capture structured bindings.
+        const char* id = caso.first;
+        const int cuadros = caso.second;
         benchmark::RegisterBenchmark((std::string("BM_SpecialSoftwareFrame/") + id).c_str(),
                                      [id, cuadros](benchmark::State& s) { BM_SpecialSoftwareFrame(s, id, cuadros); })
             ->Unit(benchmark::kMillisecond);

@@ -182,7 +182,7 @@ void EspecialFuerza::pelea() {
         vodParado();
         Anima(vod, 0.2).escalaX(1);
     });
-    en(4.6, [this, C, W, H] {
+    en(4.6, [this, C, H] {
         // Zada falls, and is up again 0.2 s later.
         zada->setVisible(true);
         zada->setPosition(kikep->x(), H - 40);
