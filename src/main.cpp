@@ -28,6 +28,7 @@
 #include <optional>
 #include <span>
 #include <sstream>
+#include <string_view>
 
 namespace {
 #ifndef VOLT_VERSION
@@ -166,8 +167,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Headless runs play into SDL's silent driver unless a driver is chosen (e.g. "disk" to record).
-    if (o.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Headless runs make no sound unless a driver that produces some is chosen (e.g. "disk" to
+    // record it): on SDL's silent driver, or none, no device is opened and no sound decoded.
+    if (o.headless) {
+        const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+        if (!driver || std::string_view(driver) == "dummy") engine::AudioDevice::instance().setSwitchedOff(true);
+    }
 
     // A window opens as it was left last time, unless the command line says otherwise (on the
     // desktop: a browser page sizes its canvas itself, and its loop outlives run()).

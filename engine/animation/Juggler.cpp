@@ -88,25 +88,87 @@ bool Juggler::containsDelayedCalls(const void* target) const
     });
 }
 
+namespace {
+constexpr std::size_t kPoolSize = 64;
+constexpr std::size_t kMadeAtOnce = 16;    // made with the first tween or delayed call
+constexpr std::size_t kPropertiesRoom = 4; // properties a pooled tween has room for
+} // namespace
+
+void Juggler::fillPools()
+{
+    if (poolsFilled_)
+        return;
+    poolsFilled_ = true;
+    tweenPool_.reserve(kPoolSize);
+    callPool_.reserve(kPoolSize);
+    for (std::size_t i = 0; i < kMadeAtOnce; ++i) {
+        tweenPool_.push_back(std::make_shared<Tween>(nullptr, 0));
+        tweenPool_.back()->reserveProperties(kPropertiesRoom);
+        callPool_.push_back(std::make_shared<DelayedCall>(nullptr, 0));
+    }
+}
+
 std::shared_ptr<Tween> Juggler::tween(const void* target, double duration, Transition transition)
 {
-    auto t = std::make_shared<Tween>(target, duration, std::move(transition));
+    fillPools();
+    std::shared_ptr<Tween> t;
+    if (!tweenPool_.empty()) {
+        t = std::move(tweenPool_.back());
+        tweenPool_.pop_back();
+        t->reset(target, duration, std::move(transition));
+    } else {
+        t = std::make_shared<Tween>(target, duration, std::move(transition));
+    }
     add(t);
     return t;
 }
 
 std::shared_ptr<Tween> Juggler::tween(const void* target, double duration, std::string_view transitionName)
 {
-    auto t = std::make_shared<Tween>(target, duration, transitionName);
+    fillPools();
+    std::shared_ptr<Tween> t;
+    if (!tweenPool_.empty()) {
+        t = std::move(tweenPool_.back());
+        tweenPool_.pop_back();
+        t->reset(target, duration, transitionName);
+    } else {
+        t = std::make_shared<Tween>(target, duration, transitionName);
+    }
     add(t);
     return t;
 }
 
 std::shared_ptr<DelayedCall> Juggler::delayCall(std::function<void()> call, double delay, const void* target)
 {
-    auto c = std::make_shared<DelayedCall>(std::move(call), delay, target);
+    fillPools();
+    std::shared_ptr<DelayedCall> c;
+    if (!callPool_.empty()) {
+        c = std::move(callPool_.back());
+        callPool_.pop_back();
+        c->reset(std::move(call), delay, target);
+    } else {
+        c = std::make_shared<DelayedCall>(std::move(call), delay, target);
+    }
     add(c);
     return c;
+}
+
+void Juggler::recycle(std::shared_ptr<Animatable>& object)
+{
+    if (!object || object.use_count() != 1)
+        return;
+    if (auto* t = dynamic_cast<Tween*>(object.get())) {
+        if (tweenPool_.size() >= kPoolSize)
+            return;
+        // Cleared now, so that what its callbacks hold is let go at once.
+        t->reset(nullptr, 0);
+        tweenPool_.push_back(std::static_pointer_cast<Tween>(std::move(object)));
+    } else if (auto* c = dynamic_cast<DelayedCall*>(object.get())) {
+        if (callPool_.size() >= kPoolSize)
+            return;
+        c->reset(nullptr, 0);
+        callPool_.push_back(std::static_pointer_cast<DelayedCall>(std::move(object)));
+    }
 }
 
 void Juggler::advanceTime(double seconds)
@@ -133,6 +195,7 @@ void Juggler::advanceTime(double seconds)
         objects_[i] = nullptr;
         if (!wasFinished)
             add(object->follower());
+        recycle(object);
     }
     --advancing_;
     if (advancing_ == 0)

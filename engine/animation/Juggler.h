@@ -41,7 +41,9 @@ public:
     void removeDelayedCalls(const void* target);
     bool containsDelayedCalls(const void* target) const;
 
-    // Creates a tween, adds it and returns it for setting up.
+    // Creates a tween, adds it and returns it for setting up. Tweens and delayed calls made here are
+    // taken from a pool of finished ones that nobody else holds, so the frame loop can make them
+    // without touching the heap.
     std::shared_ptr<Tween> tween(const void* target, double duration, Transition transition = Transitions::linear);
     // An unknown curve name gives a linear tween (see Tween::transitionFound).
     std::shared_ptr<Tween> tween(const void* target, double duration, std::string_view transitionName);
@@ -61,8 +63,15 @@ private:
     void dropAt(std::size_t i);
     void compact();
     bool reaches(const Juggler* other) const;
+    // Keeps a finished tween or delayed call that nobody else holds for reuse.
+    void recycle(std::shared_ptr<Animatable>& object);
+    // Makes the first pooled objects (with the first tween or delayed call asked for).
+    void fillPools();
 
     std::vector<std::shared_ptr<Animatable>> objects_;
+    std::vector<std::shared_ptr<Tween>> tweenPool_;
+    std::vector<std::shared_ptr<DelayedCall>> callPool_;
+    bool poolsFilled_ = false;
     double elapsedTime_ = 0.0;
     int advancing_ = 0; // depth of advanceTime calls running on this juggler
 };

@@ -48,6 +48,9 @@ public:
     // Animates a property between two fixed values.
     Tween& animateFromTo(Setter setter, float from, float to);
 
+    // Room for this many properties without allocating (pooled tweens).
+    void reserveProperties(std::size_t n) { properties_.reserve(n); }
+
     Tween& setTransition(Transition transition);
     // Keeps the current curve and returns false when the name is unknown.
     bool setTransition(std::string_view transitionName);

@@ -37,6 +37,10 @@ AudioDevice::~AudioDevice() { close(); }
 
 bool AudioDevice::ensureOpen() {
     if (open_) return true;
+    if (switchedOff_) {
+        error_ = "audio: switched off";
+        return false;
+    }
     if (triedAndFailed_) return false;
     return open();
 }
@@ -228,9 +232,7 @@ void AudioDevice::onMixDone(int channel, void* udata) {
     }
     if (!state) return;
     // The state is released on the main thread, never here: releasing its chunk calls into the mixer.
-    MainThreadQueue::instance().post([state = std::move(state)]() mutable {
-        SoundChannel::deliverCompletion(state);
-    });
+    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, std::move(state));
 }
 
 } // namespace engine

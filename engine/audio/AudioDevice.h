@@ -39,6 +39,12 @@ public:
     void close();
 
     bool isOpen() const { return open_; }
+
+    // Switched off, ensureOpen() answers false without trying (and without a message): runs that
+    // produce no sound (headless on the silent driver) decode no sound and open no device. open()
+    // still opens it for whoever asks explicitly.
+    void setSwitchedOff(bool off) { switchedOff_ = off; }
+    bool switchedOff() const { return switchedOff_; }
     // Why the last attempt to open failed; empty while open.
     const std::string& error() const { return error_; }
 
@@ -81,6 +87,7 @@ private:
     static void onMixDone(int channel, void* udata);
 
     bool open_ = false;
+    bool switchedOff_ = false;
     std::uint64_t stopAllEpoch_ = 0;
     bool triedAndFailed_ = false;
     std::string error_;

@@ -34,6 +34,22 @@ struct ChannelState {
     bool delivered = false;                  // the completion task has run
 
     std::uint64_t totalBytes() const { return passBytes * passes; }
+
+    // Back to the state of a fresh play (a pooled channel starting again).
+    void clear() {
+        channel = -1;
+        chunk.reset();
+        passBytes = 0;
+        passes = 1;
+        offsetMs = 0;
+        bytesPerMs = 0;
+        processed = 0;
+        finished = false;
+        stopped = false;
+        owner.reset();
+        stopAllEpoch = 0;
+        delivered = false;
+    }
 };
 
 } // namespace engine

@@ -60,13 +60,12 @@ double Sound::lengthMs() const {
 }
 
 std::shared_ptr<SoundChannel> Sound::playSilent(double offsetMs, float volume) {
-    auto state = std::make_shared<ChannelState>();
+    auto channel = SoundChannel::acquire(volume);
+    std::shared_ptr<ChannelState> state = channel->state();
     state->offsetMs = offsetMs;
     state->finished = true;
     state->stopAllEpoch = AudioDevice::instance().stopAllEpoch();
-    auto channel = std::make_shared<SoundChannel>(state, volume);
-    state->owner = channel;
-    MainThreadQueue::instance().post([state] { SoundChannel::deliverCompletion(state); });
+    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, state);
     return channel;
 }
 
@@ -86,7 +85,8 @@ std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, floa
     if (offsetFrames >= static_cast<double>(totalFrames)) return playSilent(lengthMs(), volume);
     const std::uint64_t startFrame = static_cast<std::uint64_t>(offsetFrames);
 
-    auto state = std::make_shared<ChannelState>();
+    auto channel = SoundChannel::acquire(volume);
+    const std::shared_ptr<ChannelState>& state = channel->state();
     state->passBytes = (totalFrames - startFrame) * frameBytes;
     state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
     state->offsetMs = static_cast<double>(startFrame) / framesPerMs;
@@ -109,8 +109,6 @@ std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, floa
         state->chunk = std::shared_ptr<Mix_Chunk>(view, [source](Mix_Chunk* c) { freeChunk(c); });
     }
 
-    auto channel = std::make_shared<SoundChannel>(state, volume);
-    state->owner = channel;
     if (!device.start(state, channel->volume())) return playSilent(state->offsetMs, volume);
     return channel;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/ChannelState.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +15,53 @@ float clampVolume(float v) {
     return v > 1.0f ? 1.0f : v;
 }
 
+constexpr std::size_t kPoolSize = 128;
+constexpr std::size_t kMadeAtOnce = 32; // as many as the mixer's first channels
+
+std::vector<std::shared_ptr<SoundChannel>>& pool() {
+    // Never destroyed: channels may still be released by other statics at exit.
+    static auto* p = [] {
+        auto* v = new std::vector<std::shared_ptr<SoundChannel>>();
+        v->reserve(kPoolSize);
+        return v;
+    }();
+    return *p;
+}
+
+std::shared_ptr<SoundChannel> makePooled(float volume) {
+    auto state = std::make_shared<ChannelState>();
+    auto c = std::make_shared<SoundChannel>(state, volume);
+    state->owner = c;
+    return c;
+}
+
 } // namespace
+
+std::shared_ptr<SoundChannel> SoundChannel::acquire(float volume) {
+    auto& p = pool();
+    for (auto& c : p) {
+        // Only the pool holds the channel, and only the channel its state (no mixer slot, no
+        // completion on its way).
+        if (c.use_count() != 1 || c->state_.use_count() != 1) continue;
+        c->removeEventListeners();
+        c->state_->clear();
+        c->state_->owner = c;
+        c->volume_ = clampVolume(volume);
+        return c;
+    }
+    // The first play makes a batch, so the first frames of a game do not grow the pool one by one.
+    const std::size_t make = p.empty() ? kMadeAtOnce : 1;
+    for (std::size_t i = 1; i < make; ++i) {
+        p.push_back(makePooled(volume));
+        p.back()->pooled_ = true;
+    }
+    auto c = makePooled(volume);
+    if (p.size() < kPoolSize) {
+        c->pooled_ = true;
+        p.push_back(c);
+    }
+    return c;
+}
 
 SoundChannel::SoundChannel(std::shared_ptr<ChannelState> state, float volume)
     : state_(std::move(state)), volume_(clampVolume(volume)) {}
@@ -50,14 +97,22 @@ bool SoundChannel::isPlaying() const {
 
 int SoundChannel::channelNumber() const { return state_->channel; }
 
+void SoundChannel::deliverCompletionTask(const std::shared_ptr<void>& state) {
+    deliverCompletion(std::static_pointer_cast<ChannelState>(state));
+}
+
 void SoundChannel::deliverCompletion(const std::shared_ptr<ChannelState>& state) {
     if (!state || state->delivered) return;
     state->delivered = true;
     state->finished = true;
+    // The mixer is done with the sound: the play does not keep it loaded.
+    state->chunk.reset();
     if (state->stopped || state->stopAllEpoch != AudioDevice::instance().stopAllEpoch()) return;
     // A play the mixer cut short without our stop() (the device closing, say) did not complete.
     if (state->processed.load() < state->totalBytes()) return;
-    if (auto owner = state->owner.lock()) owner->dispatchEventWith(Event::SOUND_COMPLETE);
+    // Only a channel the game still holds reports its end (the pool's own reference does not count).
+    if (auto owner = state->owner.lock(); owner && owner.use_count() > (owner->pooled_ ? 2 : 1))
+        owner->dispatchEventWith(Event::SOUND_COMPLETE);
 }
 
 } // namespace engine

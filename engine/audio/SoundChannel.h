@@ -26,6 +26,13 @@ public:
     explicit SoundChannel(std::shared_ptr<ChannelState> state, float volume);
     ~SoundChannel() override;
 
+    // A channel with a fresh play state for Sound::play(). Channels are pooled: one that nobody
+    // holds any more and that the mixer is done with is handed out again, so playing a sound in a
+    // frame allocates nothing once the pool has grown to what the game plays at once.
+    static std::shared_ptr<SoundChannel> acquire(float volume);
+    // The play state behind the channel.
+    const std::shared_ptr<ChannelState>& state() const { return state_; }
+
     void stop();
 
     // Position within the sound of the current pass, in ms from the sound's start (so a play from an
@@ -48,10 +55,13 @@ public:
 
     // Runs on the main thread when the mixer is done with the play (queued by the AudioDevice).
     static void deliverCompletion(const std::shared_ptr<ChannelState>& state);
+    // The same as a MainThreadQueue task (its argument is the ChannelState).
+    static void deliverCompletionTask(const std::shared_ptr<void>& state);
 
 private:
     std::shared_ptr<ChannelState> state_;
     float volume_;
+    bool pooled_ = false;
 };
 
 } // namespace engine

@@ -26,6 +26,9 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
+    // Room for a few children at once: a container that gains its second child in a frame does
+    // not allocate then.
+    if (children_.capacity() == 0) children_.reserve(8);
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     EnterFrameRegistry::touch();

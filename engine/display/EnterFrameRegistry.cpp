@@ -39,7 +39,11 @@ bool before(const Key& a, const Key& b) {
 
 std::vector<DisplayObject*>& EnterFrameRegistry::objects() {
     // Never destroyed: display objects held by statics may leave the registry at exit.
-    static auto* all = new std::vector<DisplayObject*>();
+    static auto* all = [] {
+        auto* v = new std::vector<DisplayObject*>();
+        v->reserve(256);
+        return v;
+    }();
     return *all;
 }
 
@@ -58,8 +62,13 @@ void EnterFrameRegistry::remove(DisplayObject* object) {
 }
 
 void EnterFrameRegistry::collect(const DisplayObject* root, std::vector<DisplayObject*>& out) {
-    static auto* keyStore = new std::vector<Key>();
+    static auto* keyStore = [] {
+        auto* v = new std::vector<Key>();
+        v->reserve(256);
+        return v;
+    }();
     std::vector<Key>& keys = *keyStore;
+    if (out.capacity() < objects().capacity()) out.reserve(objects().capacity());
     keys.clear();
     for (DisplayObject* o : objects()) {
         if (o->root() != root) continue;

@@ -16,6 +16,7 @@ void Stage::advanceTime(double passedTime) {
     // Owned copies: a listener may release any of the others.
     inDelivery_ = true;
     delivering_.clear();
+    if (delivering_.capacity() < order_.capacity()) delivering_.reserve(order_.capacity());
     for (DisplayObject* o : order_) {
         DisplayObjectPtr sp = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
         // Not owned by a shared_ptr (a member or stack object): a non-owning alias.

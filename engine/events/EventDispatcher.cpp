@@ -5,66 +5,91 @@
 
 namespace engine {
 
-EventDispatcher::TypeList* EventDispatcher::findList(EventType::Id type) {
-    for (auto& l : lists_)
-        if (l.type == type) return &l;
-    return nullptr;
-}
+namespace {
+constexpr std::size_t kRoom = 4;       // entries an object gets room for at once
+constexpr std::size_t kSpares = 256;   // emptied listener holders kept for reuse, for every object
 
-const EventDispatcher::TypeList* EventDispatcher::findList(EventType::Id type) const {
-    for (const auto& l : lists_)
-        if (l.type == type) return &l;
-    return nullptr;
+// Holders of removed listeners, emptied and shared by every dispatcher (main thread only): adding
+// and removing a listener in the frame loop allocates nothing.
+std::vector<std::shared_ptr<Listener>>& spares() {
+    static auto* s = [] {
+        auto* v = new std::vector<std::shared_ptr<Listener>>();
+        v->reserve(kSpares);
+        for (std::size_t i = 0; i < kSpares / 4; ++i) v->push_back(std::make_shared<Listener>());
+        return v;
+    }();
+    return *s;
+}
+} // namespace
+
+int EventDispatcher::aliveOf(EventType::Id type) const {
+    int n = 0;
+    for (const auto& e : entries_)
+        if (e.alive && e.type == type) ++n;
+    return n;
 }
 
 ListenerId EventDispatcher::addEventListener(std::string_view typeName, Listener listener) {
     const EventType::Id type = EventType::of(typeName);
-    TypeList* list = findList(type);
-    if (!list) {
-        lists_.push_back(TypeList{type, {}, 0, 0, false});
-        list = &lists_.back();
+    const bool first = aliveOf(type) == 0;
+    std::shared_ptr<Listener> fn;
+    if (auto& spare = spares(); !spare.empty()) {
+        fn = std::move(spare.back());
+        spare.pop_back();
+        *fn = std::move(listener);
+    } else {
+        fn = std::make_shared<Listener>(std::move(listener));
     }
+    if (entries_.capacity() == 0) entries_.reserve(kRoom);
     ListenerId id = nextId_++;
-    list->entries.push_back(Entry{id, std::make_shared<Listener>(std::move(listener)), true});
-    if (++list->alive == 1) listeningChanged(type, true);
+    entries_.push_back(Entry{type, id, std::move(fn), true});
+    if (first) listeningChanged(type, true);
     return id;
 }
 
-void EventDispatcher::kill(TypeList& list, Entry& entry) {
+void EventDispatcher::kill(Entry& entry) {
     if (!entry.alive) return;
     entry.alive = false;
-    list.dirty = true;
-    if (--list.alive == 0) listeningChanged(list.type, false);
+    dirty_ = true;
+    if (aliveOf(entry.type) == 0) listeningChanged(entry.type, false);
 }
 
 void EventDispatcher::removeEventListener(std::string_view typeName, ListenerId id) {
-    TypeList* list = findList(EventType::of(typeName));
-    if (!list) return;
-    for (auto& e : list->entries)
-        if (e.id == id) kill(*list, e);
-    if (list->dispatching == 0) compact(*list);
+    const EventType::Id type = EventType::of(typeName);
+    // By index: a hook may add listeners, which can move the entries.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id && entries_[i].type == type) kill(entries_[i]);
+    if (dispatching_ == 0) compact();
 }
 
 void EventDispatcher::removeEventListeners(std::string_view typeName) {
     const EventType::Id type = typeName.empty() ? EventType::Id(0) : EventType::of(typeName);
-    for (auto& l : lists_) {
-        if (!typeName.empty() && l.type != type) continue;
-        for (auto& e : l.entries) kill(l, e);
-        if (l.dispatching == 0) compact(l);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (typeName.empty() || entries_[i].type == type) kill(entries_[i]);
+    if (dispatching_ == 0) compact();
+}
+
+bool EventDispatcher::hasEventListener(EventType::Id type) const { return aliveOf(type) > 0; }
+
+void EventDispatcher::compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.alive) {
+            if (out != i) entries_[out] = std::move(e);
+            ++out;
+            continue;
+        }
+        // A holder nobody is running any more is emptied (its captures let go) and kept.
+        if (e.fn && e.fn.use_count() == 1) {
+            *e.fn = nullptr;
+            if (auto& spare = spares(); spare.size() < kSpares) spare.push_back(std::move(e.fn));
+        }
+        e.fn.reset();
     }
-}
-
-bool EventDispatcher::hasEventListener(EventType::Id type) const {
-    const TypeList* list = findList(type);
-    return list && list->alive > 0;
-}
-
-void EventDispatcher::compact(TypeList& list) {
-    if (!list.dirty) return;
-    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
-                                      [](const Entry& e) { return !e.alive; }),
-                       list.entries.end());
-    list.dirty = false;
+    entries_.resize(out);
 }
 
 bool EventDispatcher::isAncestorOf(const EventDispatcher* other) const {
@@ -74,30 +99,20 @@ bool EventDispatcher::isAncestorOf(const EventDispatcher* other) const {
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    // The list is located by index because a listener may add new types, which can move lists_.
-    std::size_t listIndex = lists_.size();
     const EventType::Id type = event.typeId();
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        if (lists_[i].type == type) {
-            listIndex = i;
-            break;
-        }
-    }
-    if (listIndex == lists_.size()) return;
-
     event.currentTarget_ = this;
-    lists_[listIndex].dispatching++;
-    const std::size_t count = lists_[listIndex].entries.size();
+    ++dispatching_;
+    // Listeners added meanwhile (appended) wait for the next dispatch; entries are indexed because
+    // adding may move them, and removed ones stay in place until the outermost dispatch is done.
+    const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TypeList& list = lists_[listIndex];
-        if (!list.entries[i].alive) continue;
+        if (!entries_[i].alive || entries_[i].type != type) continue;
         // Hold the callable so that a listener that removes itself stays valid while it runs.
-        std::shared_ptr<Listener> fn = list.entries[i].fn;
+        std::shared_ptr<Listener> fn = entries_[i].fn;
         (*fn)(event);
         if (event.immediatePropagationStopped()) break;
     }
-    TypeList& list = lists_[listIndex];
-    if (--list.dispatching == 0) compact(list);
+    if (--dispatching_ == 0) compact();
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {

@@ -50,26 +50,23 @@ protected:
     virtual void listeningChanged(EventType::Id type, bool listening) {}
 
 private:
+    // One list for every type: objects have few listeners, and a listener of a new type then
+    // needs no list of its own.
     struct Entry {
+        EventType::Id type;
         ListenerId id;
         std::shared_ptr<Listener> fn;
         bool alive;
     };
-    struct TypeList {
-        EventType::Id type;
-        std::vector<Entry> entries;
-        int alive = 0; // entries not removed
-        int dispatching = 0;
-        bool dirty = false;
-    };
 
-    TypeList* findList(EventType::Id type);
-    const TypeList* findList(EventType::Id type) const;
-    void kill(TypeList& list, Entry& entry);
+    int aliveOf(EventType::Id type) const;
+    void kill(Entry& entry);
     void invokeListeners(Event& event);
-    static void compact(TypeList& list);
+    void compact();
 
-    std::vector<TypeList> lists_;
+    std::vector<Entry> entries_;
+    int dispatching_ = 0;
+    bool dirty_ = false;
     ListenerId nextId_ = 1;
 };
 

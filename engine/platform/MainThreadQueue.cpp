@@ -9,7 +9,12 @@ MainThreadQueue& MainThreadQueue::instance() {
 
 void MainThreadQueue::post(std::function<void()> task) {
     std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back(std::move(task));
+    tasks_.push_back(Task{std::move(task), nullptr, nullptr});
+}
+
+void MainThreadQueue::post(void (*fn)(const std::shared_ptr<void>&), std::shared_ptr<void> arg) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.push_back(Task{nullptr, fn, std::move(arg)});
 }
 
 std::size_t MainThreadQueue::drain() {
@@ -18,8 +23,12 @@ std::size_t MainThreadQueue::drain() {
         running_.swap(tasks_);
     }
     std::size_t n = running_.size();
-    for (auto& t : running_)
-        if (t) t();
+    for (auto& t : running_) {
+        if (t.call)
+            t.call(t.arg);
+        else if (t.fn)
+            t.fn();
+    }
     running_.clear();
     return n;
 }

@@ -16,7 +16,9 @@ HeadlessRunner::HeadlessRunner(engine::App& app, std::vector<ScriptCommand> comm
 
 bool HeadlessRunner::frame() {
     if ((long long)app_.frameCount() >= maxFrames_) return false;
+    if (observer_) observer_(true);
     app_.step();
+    if (observer_) observer_(false);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runner/Script.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     HeadlessRunner(engine::App& app, std::vector<ScriptCommand> commands, long long maxFrames);
     int run(std::string& error);
 
+    // Called around every frame the runner advances (measurements, tests).
+    void setFrameObserver(std::function<void(bool beforeFrame)> observer) { observer_ = std::move(observer); }
+
 private:
     int play(std::string& error);
     // Advances one frame; false once the frame limit is reached.
@@ -31,6 +35,7 @@ private:
     float lastX_, lastY_;
     bool down_ = false;
     std::size_t played_ = 0;
+    std::function<void(bool)> observer_;
 };
 
 } // namespace volt

@@ -1,5 +1,6 @@
 #include "sonido/SoundManager.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/events/Event.h"
 #include "engine/platform/Amf3.h"
 #include "engine/platform/App.h"
@@ -60,7 +61,8 @@ std::shared_ptr<engine::Sound> SoundManager::cargaSonido(std::string_view name) 
         return nullptr;
     }
     auto s = engine::Sound::load(config_.carpeta + std::string(name) + ".mp3");
-    if (!s->ok()) std::cerr << "sound: " << s->error() << "\n";
+    // Without a device every sound is silent; only a file that does not load is worth a message.
+    if (!s->ok() && engine::AudioDevice::instance().isOpen()) std::cerr << "sound: " << s->error() << "\n";
     return s;
 }
 
@@ -152,6 +154,7 @@ void SoundManager::loadEscenario(std::string_view escenario) {
     } else {
         SM = SoundTerror::create();
     }
+    SM->precargaIngame();
 }
 
 void SoundManager::unloadEscenario() {
@@ -279,6 +282,13 @@ void SoundManager::cargaEspecial(std::string_view s, const Especial* tabla, std:
         }
         return;
     }
+}
+
+void SoundManager::precargaIngame() {
+    const Ingame& f = ingame();
+    for (const char* n : {f.relincho, f.patadaExtra, f.gato, f.poder, "ig_patada", "ig_patadaFuerza", "ig_choque1",
+                          "ig_choque2", "int_golpe"})
+        if (n) sonido(n);
 }
 
 const SoundManager::Ingame& SoundManager::ingame() const {

@@ -132,6 +132,8 @@ protected:
     static void stopShared();
     // A sound of this stage set, decoded once and kept while the set lives.
     std::shared_ptr<engine::Sound> sonido(std::string_view name);
+    // Decodes the in-game sounds the round plays by id, so that no flight frame loads one.
+    void precargaIngame();
     // Fills the special's slots from the table row of `s` and plays what it says; unknown: nothing.
     void cargaEspecial(std::string_view s, const Especial* tabla, std::size_t n);
 

@@ -9,6 +9,15 @@ namespace {
 std::ostream* g_sink = nullptr;
 std::function<std::uint64_t()> g_frame;
 std::map<std::string, std::uint64_t, std::less<>> g_counts;
+
+// The events of a game are counted from the start, so that the first of each kind logged in a
+// frame does not allocate its counter.
+void seedCounts() {
+    for (const char* n : {"screen", "launch_start", "kick", "launch_end", "pickup", "special_start", "special_end",
+                          "purchase", "equip", "tutorial", "game_end", "achievement", "error"})
+        g_counts.emplace(n, 0);
+}
+const bool g_seeded = (seedCounts(), true);
 } // namespace
 
 void EventLog::setSink(std::ostream* out) { g_sink = out; }
@@ -20,10 +29,22 @@ std::uint64_t EventLog::count(std::string_view event) {
     return it == g_counts.end() ? 0 : it->second;
 }
 
-void EventLog::reset() { g_counts.clear(); }
+void EventLog::reset() {
+    for (auto& [name, n] : g_counts) n = 0;
+}
 
-std::string EventLog::quote(std::string_view s) {
-    std::string out = "\"";
+namespace {
+std::string& line() {
+    static std::string l = [] {
+        std::string s;
+        s.reserve(4096);
+        return s;
+    }();
+    return l;
+}
+
+void appendQuoted(std::string& out, std::string_view s) {
+    out += '"';
     for (unsigned char c : s) {
         switch (c) {
         case '"': out += "\\\""; break;
@@ -41,63 +62,103 @@ std::string EventLog::quote(std::string_view s) {
             }
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+void appendNumber(std::string& out, double n) {
+    char buf[40];
+    if (!std::isfinite(n)) {
+        out += "null";
+        return;
+    }
+    if (n == std::floor(n) && std::fabs(n) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", n);
+    } else {
+        // Shortest text that reads back as the same double.
+        for (int prec = 15; prec <= 17; ++prec) {
+            std::snprintf(buf, sizeof buf, "%.*g", prec, n);
+            if (std::strtod(buf, nullptr) == n) break;
+        }
+    }
+    out += buf;
+}
+} // namespace
+
+std::string EventLog::quote(std::string_view s) {
+    std::string out;
+    appendQuoted(out, s);
+    return out;
 }
 
 std::string EventLog::number(double n) {
-    if (!std::isfinite(n)) return "null";
-    if (n == std::floor(n) && std::fabs(n) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", n);
-        return buf;
-    }
-    // Shortest text that reads back as the same double.
-    char buf[40];
-    for (int prec = 15; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, n);
-        if (std::strtod(buf, nullptr) == n) break;
-    }
-    return buf;
+    std::string out;
+    appendNumber(out, n);
+    return out;
 }
 
 std::string EventLog::array(const std::vector<double>& v) {
     std::string s = "[";
-    for (std::size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + number(v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        appendNumber(s, v[i]);
+    }
     return s + "]";
 }
 
 std::string EventLog::array(const std::vector<std::string>& v) {
     std::string s = "[";
-    for (std::size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + quote(v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        appendQuoted(s, v[i]);
+    }
     return s + "]";
 }
 
-void EventLog::write(std::string_view event, const std::vector<std::pair<std::string, LogValue>>& fields) {
-    g_counts[std::string(event)]++;
+void EventLog::begin(std::string_view event) {
+    auto it = g_counts.find(event);
+    if (it == g_counts.end()) it = g_counts.emplace(std::string(event), 0).first;
+    ++it->second;
     if (!g_sink) return;
-    std::string line = "{\"frame\":" + number(double(g_frame ? g_frame() : 0)) + ",\"event\":" + quote(event);
-    for (auto& [k, v] : fields) {
-        line += "," + quote(k) + ":";
-        switch (v.kind) {
-        case LogValue::Kind::Number: line += number(v.number); break;
-        case LogValue::Kind::Text: line += quote(v.text); break;
-        case LogValue::Kind::Bool: line += v.flag ? "true" : "false"; break;
-        case LogValue::Kind::Raw: line += v.text; break;
-        }
+    std::string& l = line();
+    l.clear();
+    l += "{\"frame\":";
+    appendNumber(l, double(g_frame ? g_frame() : 0));
+    l += ",\"event\":";
+    appendQuoted(l, event);
+}
+
+void EventLog::field(std::string_view key, const LogValue& v) {
+    if (!g_sink) return;
+    std::string& l = line();
+    l += ',';
+    appendQuoted(l, key);
+    l += ':';
+    switch (v.kind) {
+    case LogValue::Kind::Number: appendNumber(l, v.number); break;
+    case LogValue::Kind::Text: appendQuoted(l, v.text()); break;
+    case LogValue::Kind::Bool: l += v.flag ? "true" : "false"; break;
+    case LogValue::Kind::Raw: l += v.text(); break;
     }
-    line += "}\n";
-    *g_sink << line;
+}
+
+void EventLog::end() {
+    if (!g_sink) return;
+    std::string& l = line();
+    l += "}\n";
+    g_sink->write(l.data(), std::streamsize(l.size()));
     g_sink->flush();
 }
 
 void EventLog::log(std::string_view event, std::initializer_list<std::pair<const char*, LogValue>> fields) {
-    std::vector<std::pair<std::string, LogValue>> f;
-    for (auto& p : fields) f.emplace_back(p.first, p.second);
-    write(event, f);
+    begin(event);
+    for (auto& [k, v] : fields) field(k, v);
+    end();
 }
 
 void EventLog::log(std::string_view event, const std::vector<std::pair<std::string, LogValue>>& fields) {
-    write(event, fields);
+    begin(event);
+    for (auto& [k, v] : fields) field(k, v);
+    end();
 }
 
 } // namespace volt

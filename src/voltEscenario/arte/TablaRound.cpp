@@ -41,14 +41,14 @@ void TablaRound::finRound(engine::DisplayObjectContainer& padre) {
     auto getY = [this] { return y(); };
     auto putY = [this](float v) { setY(v); };
     j.tween(this, kBajada, engine::Transitions::easeOutBack)->animate(getY, putY, float(centroy_)).setGuard(guarda);
-    std::weak_ptr<TablaRound> self = std::static_pointer_cast<TablaRound>(sharedThis());
+    // The guard keeps the callback from running once the board is gone, so it can hold `this`
+    // (a plain pointer is stored without allocating).
     j.tween(this, kSubida, engine::Transitions::easeInBack)
         ->animate(getY, putY, kArriba)
         .setDelay(kEspera)
         .setGuard(guarda)
-        .setOnComplete([self] {
-            auto t = self.lock();
-            if (t && t->alTerminar_) t->alTerminar_();
+        .setOnComplete([this] {
+            if (alTerminar_) alTerminar_();
         });
 }
 
