@@ -30,5 +30,5 @@ TEST(DiskAudio, ALaunchProducesSound) {
         auto sample = std::int16_t(std::uint8_t(bytes[i]) | (std::uint8_t(bytes[i + 1]) << 8));
         peak = std::max(peak, std::abs(int(sample)));
     }
-    EXPECT_GT(peak, 1000) << "silence in " << bytes.size() << " bytes";
+    EXPECT_GT(peak, 1000) << "silence in " << bytes.size() << " bytes; the run said: " << c.salida;
 }
