@@ -48,7 +48,8 @@ VoltMain::VoltMain(engine::App& app, const std::string& mediaDir, MainGame::Opci
     float toLogical = float(screenWidth) / float(app.outputWidth());
     splash_->setScale(toLogical);
     std::string err;
-    if (auto logo = engine::Texture::fromFile(mediaDir + "/assets/vantoria.png", 1, &err)) {
+    // Decoded when first drawn: a headless run that takes no screenshot never decodes it.
+    if (auto logo = engine::Texture::fromFileOnFirstDraw(mediaDir + "/assets/vantoria.png", 1, &err)) {
         auto white = engine::Quad::create(float(app.outputWidth()), float(app.outputHeight()), 0xFFFFFF);
         splash_->addChild(white);
         auto img = engine::Image::create(logo);

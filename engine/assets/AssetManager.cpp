@@ -28,7 +28,11 @@ bool readFile(const std::string& path, std::string& out) {
 AssetManager::AssetManager(float scaleFactor)
     : scaleFactor_(scaleFactor > 0 ? scaleFactor : 1), alive_(std::make_shared<bool>(true)) {}
 
-AssetManager::~AssetManager() { *alive_ = false; }
+AssetManager::~AssetManager() {
+    *alive_ = false;
+    for (auto& j : jobs_)
+        if (j->thread.joinable()) j->thread.join();
+}
 
 std::string AssetManager::baseName(std::string_view path) {
     std::size_t slash = path.find_last_of("/\\");
@@ -53,14 +57,43 @@ void AssetManager::reportError(const std::string& message) const {
     if (onError_) onError_(message);
 }
 
-void AssetManager::loadItem(const Item& item) {
+std::vector<std::unique_ptr<AssetManager::Job>> AssetManager::startJobs(std::vector<Item> items) const {
+    std::vector<std::unique_ptr<Job>> jobs;
+    const int side = Texture::maxSide();
+    for (auto& item : items) {
+        auto job = std::make_unique<Job>();
+        job->item = std::move(item);
+        if (decoding_ == Decoding::OnFirstDraw || job->item.picturePath.empty()) {
+            job->done = true;
+        } else {
+            Job* j = job.get();
+            job->thread = std::thread([j, side] {
+                j->pixels = PngDecode::decodeFile(j->item.picturePath, side, &j->error);
+                j->done = true;
+            });
+        }
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+void AssetManager::finishJob(Job& job) {
+    if (job.thread.joinable()) job.thread.join();
+    const Item& item = job.item;
     std::shared_ptr<Texture> sheet;
     if (!item.picturePath.empty()) {
         std::string err;
-        SurfacePtr pixels = PngDecode::decodeFile(item.picturePath, Texture::maxSide(), &err);
-        if (pixels) sheet = Texture::fromSurface(pixels.get(), scaleFactor_, &err);
+        if (decoding_ == Decoding::OnFirstDraw)
+            sheet = Texture::fromFileOnFirstDraw(item.picturePath, scaleFactor_, &err);
+        else if (job.pixels)
+            sheet = Texture::fromSurface(job.pixels.get(), scaleFactor_, &err);
+        else
+            err = job.error;
+        // The pixels are on the renderer now (or never will be): the decoded copy goes.
+        const bool decoded = job.pixels != nullptr;
+        job.pixels.reset();
         if (!sheet) {
-            reportError(pixels ? item.picturePath + ": " + err : err);
+            reportError(decoded ? item.picturePath + ": " + err : err);
             return;
         }
         textures_[item.name] = sheet;
@@ -89,8 +122,15 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
     if (loading_) return;
     loading_ = true;
     onProgress_ = std::move(onProgress);
-    processing_ = std::move(queue_);
+    std::vector<Item> items = std::move(queue_);
     queue_.clear();
+    // The decoding starts now; the results are taken over from the next turn of the loop on.
+    jobs_ = startJobs(std::move(items));
+    finished_ = 0;
+    post();
+}
+
+void AssetManager::post() {
     std::weak_ptr<bool> alive = alive_;
     MainThreadQueue::instance().post([this, alive] {
         if (auto a = alive.lock(); a && *a) step(a);
@@ -98,33 +138,44 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
 }
 
 void AssetManager::step(std::shared_ptr<bool> alive) {
-    // Everything queued loads within one turn of the main loop, reporting after each picture; the
-    // callback may start the next queue, which then runs on the next turn.
+    // Reports after each picture, in queue order; the callback may start the next queue, which then
+    // runs from the next turn on.
     std::function<void(double)> cb = onProgress_;
-    std::vector<Item> items = std::move(processing_);
-    processing_.clear();
-    const std::size_t total = items.size();
+    std::vector<std::unique_ptr<Job>> jobs = std::move(jobs_);
+    jobs_.clear();
+    const std::size_t total = jobs.size();
     if (total == 0) {
         loading_ = false;
         onProgress_ = nullptr;
         if (cb) cb(1.0);
         return;
     }
-    for (std::size_t i = 0; i < total; ++i) {
-        loadItem(items[i]);
-        if (i + 1 == total) {
+    while (finished_ < total) {
+        Job& job = *jobs[finished_];
+        if (!job.done && decoding_ == Decoding::OverTurns) {
+            // Not decoded yet: the loop goes on (the loading screen moves) and this looks again next turn.
+            jobs_ = std::move(jobs);
+            post();
+            return;
+        }
+        finishJob(job);
+        ++finished_;
+        const bool last = finished_ == total;
+        if (last) {
             loading_ = false;
             onProgress_ = nullptr;
         }
-        if (cb) cb(double(i + 1) / double(total));
+        if (cb) cb(double(finished_) / double(total));
         if (!*alive) return; // the callback released this manager
+        if (last) return;
     }
 }
 
 void AssetManager::loadQueueNow() {
     std::vector<Item> items = std::move(queue_);
     queue_.clear();
-    for (auto& i : items) loadItem(i);
+    auto jobs = startJobs(std::move(items));
+    for (auto& j : jobs) finishJob(*j);
 }
 
 std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const {

@@ -3,7 +3,9 @@
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Texture.h"
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,12 @@
 namespace engine {
 
 // Loads pictures and atlas descriptions by path and hands out textures by name.
+//
+// Pictures are decoded on worker threads, all of a queue at once; what is done with the pixels
+// (textures, atlases, the progress callback) happens on the main thread. How a queue waits for its
+// pictures is a setting: within one turn of the loop (the default), over as many turns as the
+// decoding takes (a window, so that the loading screen goes on moving), or not at all, reading only
+// each picture's header and decoding it the first time it is drawn (runs that draw little).
 //
 // Every file is named by its base name without extension ("media/comun-ld.png" -> "comun-ld");
 // a picture and an atlas description of the same name form one atlas. Loading runs on the main
@@ -27,6 +35,10 @@ public:
     AssetManager& operator=(const AssetManager&) = delete;
 
     float scaleFactor() const { return scaleFactor_; }
+
+    enum class Decoding { WithinTurn, OverTurns, OnFirstDraw };
+    void setDecoding(Decoding d) { decoding_ = d; }
+    Decoding decoding() const { return decoding_; }
 
     void enqueue(const std::string& path);
     std::size_t numQueuedAssets() const { return queue_.size(); }
@@ -63,13 +75,25 @@ private:
         std::string picturePath;
         std::string xmlPath;
     };
-    void loadItem(const Item& item);
+    // One picture (with its description) on its way: decoded by its thread, taken over on the main thread.
+    struct Job {
+        Item item;
+        SurfacePtr pixels;
+        std::string error;
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+    std::vector<std::unique_ptr<Job>> startJobs(std::vector<Item> items) const;
+    void finishJob(Job& job);
     void step(std::shared_ptr<bool> alive);
+    void post();
     void reportError(const std::string& message) const;
 
     float scaleFactor_;
     std::vector<Item> queue_;
-    std::vector<Item> processing_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    std::size_t finished_ = 0;
+    Decoding decoding_ = Decoding::WithinTurn;
     bool loading_ = false;
     std::function<void(double)> onProgress_;
     std::function<void(const std::string&)> onError_;

@@ -5,20 +5,40 @@
 #include "engine/assets/PngDecode.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
 
 namespace engine {
 
 TextureRoot::TextureRoot(SDL_Texture* texture, int pixelWidth, int pixelHeight, float scale)
     : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale > 0 ? scale : 1) {}
 
+TextureRoot::TextureRoot(Source source, int pixelWidth, int pixelHeight, float scale)
+    : texture_(nullptr), source_(std::move(source)), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
+      scale_(scale > 0 ? scale : 1) {}
+
 TextureRoot::~TextureRoot() { dispose(); }
 
 void TextureRoot::dispose() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    source_ = nullptr;
 }
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale, std::string* error) {
+void TextureRoot::realize() const {
+    Source source = std::move(source_);
+    source_ = nullptr;
+    std::string error;
+    auto pixels = source(&error);
+    if (pixels && (pixels->w != pixelWidth_ || pixels->h != pixelHeight_)) {
+        error = "the picture changed size since it was loaded";
+        pixels.reset();
+    }
+    if (pixels) texture_ = createTexture(pixels.get(), &error);
+    if (!texture_) std::fprintf(stderr, "texture: %s\n", error.c_str());
+}
+
+SDL_Texture* TextureRoot::createTexture(SDL_Surface* surface, std::string* error) {
     Renderer* r = Renderer::current();
     if (!surface) {
         if (error) *error = "no picture";
@@ -35,6 +55,12 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale,
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale, std::string* error) {
+    SDL_Texture* tex = TextureRoot::createTexture(surface, error);
+    if (!tex) return nullptr;
     auto t = std::shared_ptr<Texture>(new Texture());
     if (scale <= 0) scale = 1;
     t->root_ = std::make_shared<TextureRoot>(tex, surface->w, surface->h, scale);
@@ -47,6 +73,38 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale,
     SurfacePtr s = PngDecode::decodeFile(path, maxSide(), error);
     if (!s) return nullptr;
     return fromSurface(s.get(), scale, error);
+}
+
+std::shared_ptr<Texture> Texture::fromFileOnFirstDraw(const std::string& path, float scale, std::string* error) {
+    // The signature and the IHDR chunk are the first 33 bytes.
+    std::uint8_t head[33] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        if (error) *error = "cannot read picture " + path;
+        return nullptr;
+    }
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    PngDecode::Header header;
+    if (got < sizeof head || !PngDecode::readHeader(std::span<const std::uint8_t>(head, got), header)) {
+        if (error) *error = "cannot read picture " + path + ": not a PNG picture";
+        return nullptr;
+    }
+    const int side = maxSide();
+    if (header.width <= 0 || header.height <= 0 || header.width > side || header.height > side) {
+        if (error)
+            *error = "cannot read picture " + path + ": the picture is " + std::to_string(header.width) + " x " +
+                     std::to_string(header.height) + " pixels, more than the largest texture (" +
+                     std::to_string(side) + ")";
+        return nullptr;
+    }
+    if (scale <= 0) scale = 1;
+    auto source = [path, side](std::string* why) { return PngDecode::decodeFile(path, side, why); };
+    auto t = std::shared_ptr<Texture>(new Texture());
+    t->root_ = std::make_shared<TextureRoot>(TextureRoot::Source(source), header.width, header.height, scale);
+    t->pixelRegion_ = {0, 0, float(header.width), float(header.height)};
+    t->region_ = {0, 0, header.width / scale, header.height / scale};
+    return t;
 }
 
 int Texture::maxSide() {

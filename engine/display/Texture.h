@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/assets/PngDecode.h"
 #include "engine/display/Geometry.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,22 +14,40 @@ namespace engine {
 
 // The GPU picture behind one or more textures (an atlas sheet or a single image).
 // dispose() frees its memory at once; textures that still refer to it then draw nothing.
+//
+// A root may also be made from a source that decodes the pixels the first time the picture is
+// drawn (runs that draw nothing, or rarely, decode nothing); a source that fails leaves a picture
+// that draws nothing, with the reason on stderr.
 class TextureRoot : public std::enable_shared_from_this<TextureRoot> {
 public:
+    using Source = std::function<SurfacePtr(std::string* error)>;
+
     TextureRoot(SDL_Texture* texture, int pixelWidth, int pixelHeight, float scale);
+    TextureRoot(Source source, int pixelWidth, int pixelHeight, float scale);
     ~TextureRoot();
     TextureRoot(const TextureRoot&) = delete;
     TextureRoot& operator=(const TextureRoot&) = delete;
 
-    SDL_Texture* sdl() const { return texture_; }
+    SDL_Texture* sdl() const {
+        if (!texture_ && source_) realize();
+        return texture_;
+    }
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     float scale() const { return scale_; }
     void dispose();
-    bool disposed() const { return texture_ == nullptr; }
+    bool disposed() const { return texture_ == nullptr && !source_; }
+    // True once the pixels are on the renderer (a deferred picture before its first draw: false).
+    bool decoded() const { return texture_ != nullptr; }
+
+    // A texture of the current renderer from the surface, set up as every picture is drawn.
+    static SDL_Texture* createTexture(SDL_Surface* surface, std::string* error);
 
 private:
-    SDL_Texture* texture_;
+    void realize() const;
+
+    mutable SDL_Texture* texture_;
+    mutable Source source_;
     int pixelWidth_, pixelHeight_;
     float scale_;
 };
@@ -40,6 +60,10 @@ public:
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale, std::string* error = nullptr);
     // Loads a PNG (nothing else: see PngDecode), no larger than maxSide().
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale, std::string* error = nullptr);
+    // The same picture, of which only the header is read now: the pixels are decoded the first time
+    // it is drawn. Fails at once for a file that is missing, is not a PNG or is too large.
+    static std::shared_ptr<Texture> fromFileOnFirstDraw(const std::string& path, float scale,
+                                                        std::string* error = nullptr);
     // The largest side in pixels a picture may have to become a texture of the current renderer.
     static int maxSide();
     // A region of another texture, in points of that texture; `frame` (x, y usually <= 0) places the

@@ -2,6 +2,7 @@
 
 #include "VoltMain.h"
 #include "engine/display/BitmapFont.h"
+#include "engine/platform/App.h"
 #include "util/EventLog.h"
 
 #include <cstdio>
@@ -28,6 +29,11 @@ const std::string& Arte::mediaDir() { return g_media; }
 engine::AssetManager& Arte::assets() {
     if (!g_assets) {
         g_assets = std::make_unique<engine::AssetManager>(VoltMain::scaleFactor);
+        // A window decodes while the loading screen moves; a headless run draws only for screenshots,
+        // so it decodes a picture when it is first drawn.
+        if (auto* app = engine::App::current())
+            g_assets->setDecoding(app->config().headless ? engine::AssetManager::Decoding::OnFirstDraw
+                                                         : engine::AssetManager::Decoding::OverTurns);
         g_assets->setErrorHandler([](const std::string& e) { EventLog::log("error", {{"message", e}}); });
     }
     return *g_assets;
