@@ -85,8 +85,11 @@ std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, floa
     if (offsetFrames >= static_cast<double>(totalFrames)) return playSilent(lengthMs(), volume);
     const std::uint64_t startFrame = static_cast<std::uint64_t>(offsetFrames);
 
-    auto channel = SoundChannel::acquire(volume);
-    const std::shared_ptr<ChannelState>& state = channel->state();
+    // Plays the mixer takes get channels of their own (a recording run showed silence with pooled
+    // ones on the mixer; until that is understood only silent plays are pooled).
+    auto state = std::make_shared<ChannelState>();
+    auto channel = std::make_shared<SoundChannel>(state, volume);
+    state->owner = channel;
     state->passBytes = (totalFrames - startFrame) * frameBytes;
     state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
     state->offsetMs = static_cast<double>(startFrame) / framesPerMs;
