@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 namespace engine {
@@ -34,8 +35,31 @@ void TextureRoot::realize() const {
         error = "the picture changed size since it was loaded";
         pixels.reset();
     }
-    if (pixels) texture_ = createTexture(pixels.get(), &error);
+    if (pixels) {
+        texture_ = createTexture(pixels.get(), &error);
+        opaque_ = isOpaque(pixels.get());
+    }
     if (!texture_) std::fprintf(stderr, "texture: %s\n", error.c_str());
+}
+
+bool TextureRoot::isOpaque(SDL_Surface* s) {
+    if (!s || s->w * s->h > kOpaqueCheckPixels) return false;
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+            if ((px & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 
 SDL_Texture* TextureRoot::createTexture(SDL_Surface* surface, std::string* error) {
@@ -64,6 +88,7 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale,
     auto t = std::shared_ptr<Texture>(new Texture());
     if (scale <= 0) scale = 1;
     t->root_ = std::make_shared<TextureRoot>(tex, surface->w, surface->h, scale);
+    t->root_->setOpaque(TextureRoot::isOpaque(surface));
     t->pixelRegion_ = {0, 0, float(surface->w), float(surface->h)};
     t->region_ = {0, 0, surface->w / scale, surface->h / scale};
     return t;

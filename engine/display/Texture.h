@@ -39,15 +39,22 @@ public:
     bool disposed() const { return texture_ == nullptr && !source_; }
     // True once the pixels are on the renderer (a deferred picture before its first draw: false).
     bool decoded() const { return texture_ != nullptr; }
+    // Every pixel is fully opaque (known for pictures small enough to look at when they are made).
+    bool opaque() const { return opaque_; }
 
     // A texture of the current renderer from the surface, set up as every picture is drawn.
     static SDL_Texture* createTexture(SDL_Surface* surface, std::string* error);
+    // Whether every pixel of the surface is opaque; pictures above kOpaqueCheckPixels count as not.
+    static bool isOpaque(SDL_Surface* surface);
+    static constexpr int kOpaqueCheckPixels = 512 * 512;
+    void setOpaque(bool o) { opaque_ = o; }
 
 private:
     void realize() const;
 
     mutable SDL_Texture* texture_;
     mutable Source source_;
+    mutable bool opaque_ = false;
     int pixelWidth_, pixelHeight_;
     float scale_;
 };

@@ -27,6 +27,7 @@ void Renderer::beginFrame(std::uint32_t clearRgb, const Matrix& view) {
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
+    batchOpaque_ = false;
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, Color::red(clearRgb), Color::green(clearRgb), Color::blue(clearRgb), 255);
     SDL_RenderClear(renderer_);
@@ -36,9 +37,17 @@ void Renderer::beginFrame(std::uint32_t clearRgb, const Matrix& view) {
 void Renderer::flush() {
     if (!indices_.empty()) {
         // Without an SDL renderer (measuring) the batch is counted but not drawn.
-        if (renderer_)
+        if (renderer_) {
+            const SDL_BlendMode mode = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (batchTexture_)
+                SDL_SetTextureBlendMode(batchTexture_, mode);
+            else
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
             SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                                int(indices_.size()));
+            // Textures are left blending, as every other user of them expects.
+            if (batchTexture_ && batchOpaque_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+        }
         stats_.submissions++;
         stats_.triangles += int(indices_.size() / 3);
     }
@@ -50,6 +59,11 @@ void Renderer::endFrame() { flush(); }
 
 void Renderer::addTriangles(const TextureRoot* root, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                             int indexCount) {
+    addTriangles(root, vertices, vertexCount, indices, indexCount, false);
+}
+
+void Renderer::addTriangles(const TextureRoot* root, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount, bool opaque) {
     if (recording_) {
         bool textured = root != nullptr;
         if (recording_->empty() || recording_->back().textured != textured ||
@@ -70,9 +84,10 @@ void Renderer::addTriangles(const TextureRoot* root, const SDL_Vertex* vertices,
         texture = root->sdl();
         if (!texture) return; // released picture: nothing to draw
     }
-    if (texture != batchTexture_) {
+    if (texture != batchTexture_ || opaque != batchOpaque_) {
         flush();
         batchTexture_ = texture;
+        batchOpaque_ = opaque;
     }
     int base = int(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -98,8 +113,41 @@ SDL_Vertex lerpVertex(const SDL_Vertex q[4], float u, float v) {
 }
 } // namespace
 
+namespace {
+bool same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Straight on the output (no rotation or skew), its texture straight too, and one colour.
+bool isUprightRect(const SDL_Vertex v[4]) {
+    return same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+           same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x) &&
+           same(v[0].tex_coord.y, v[1].tex_coord.y) && same(v[2].tex_coord.y, v[3].tex_coord.y) &&
+           same(v[0].tex_coord.x, v[2].tex_coord.x) && same(v[1].tex_coord.x, v[3].tex_coord.x) &&
+           sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) &&
+           sameColor(v[0].color, v[3].color);
+}
+} // namespace
+
 void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
+    // Top-left, top-right, bottom-right, then top-left, bottom-right, bottom-left: the order in which
+    // SDL's software renderer recognises a rectangle and copies it instead of rasterising triangles.
+    static const int kRect[6] = {0, 1, 3, 0, 3, 2};
+    if (fastPaths_) {
+        const bool opaque = v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 &&
+                            v[3].color.a == 255 && (!texture || texture->opaque());
+        if (texture && isUprightRect(v)) {
+            // A copied rectangle keeps its precision at any size: no cells, so no seams between them.
+            addTriangles(texture, v, 4, kRect, 6, opaque);
+            return;
+        }
+        if (!texture) {
+            addTriangles(texture, v, 4, kQuad, 6, opaque);
+            return;
+        }
+    }
     // SDL's software rasteriser loses texture precision on very large triangles (pictures come out
     // shifted), so big textured quads are drawn as a grid of smaller ones.
     constexpr float kMaxSide = 256;
@@ -110,7 +158,7 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     int nx = texture ? std::min(16, int(w / kMaxSide) + 1) : 1;
     int ny = texture ? std::min(16, int(h / kMaxSide) + 1) : 1;
     if (nx == 1 && ny == 1) {
-        addTriangles(texture, v, 4, kQuad, 6);
+        addTriangles(texture, v, 4, kQuad, 6, false);
         return;
     }
     for (int j = 0; j < ny; ++j) {
@@ -118,7 +166,7 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
             float u0 = float(i) / nx, u1 = float(i + 1) / nx, v0 = float(j) / ny, v1 = float(j + 1) / ny;
             SDL_Vertex cell[4] = {lerpVertex(v, u0, v0), lerpVertex(v, u1, v0), lerpVertex(v, u0, v1),
                                   lerpVertex(v, u1, v1)};
-            addTriangles(texture, cell, 4, kQuad, 6);
+            addTriangles(texture, cell, 4, kQuad, 6, false);
         }
     }
 }

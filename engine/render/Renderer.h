@@ -50,7 +50,14 @@ public:
     void addTriangles(const TextureRoot* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
     // Appends one quad: vertices in the order top-left, top-right, bottom-left, bottom-right.
+    // A quad of one colour that lies straight on the output is sent whole, in the order SDL's
+    // software renderer draws as a copied rectangle; one that is fully opaque (no texture, or an
+    // opaque picture) is drawn without blending.
     void addQuad(const TextureRoot* texture, const SDL_Vertex vertices[4]);
+
+    // Off: every quad goes as two blended triangles, big textured ones cut into cells (how quads
+    // were drawn before; kept to compare pictures).
+    void setFastPaths(bool on) { fastPaths_ = on; }
 
     // A recorded run of triangles of one texture (for flattened containers).
     struct Batch {
@@ -68,9 +75,14 @@ public:
     void clearClip();
 
 private:
+    void addTriangles(const TextureRoot* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount, bool opaque);
+
     SDL_Renderer* renderer_;
     Matrix view_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    bool fastPaths_ = true;
     std::vector<Batch>* recording_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
