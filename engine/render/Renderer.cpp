@@ -16,6 +16,9 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     vertices_.reserve(4 * 4096);
     indices_.reserve(6 * 4096);
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The fast paths are for SDL's software renderer; a GPU renderer draws as it always has.
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Renderer* Renderer::current() { return g_current; }
@@ -135,7 +138,7 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     // Top-left, top-right, bottom-right, then top-left, bottom-right, bottom-left: the order in which
     // SDL's software renderer recognises a rectangle and copies it instead of rasterising triangles.
     static const int kRect[6] = {0, 1, 3, 0, 3, 2};
-    if (fastPaths_) {
+    if (fastPaths_ && software_) {
         const bool opaque = v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 &&
                             v[3].color.a == 255 && (!texture || texture->opaque());
         if (texture && isUprightRect(v)) {

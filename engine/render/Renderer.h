@@ -56,7 +56,7 @@ public:
     void addQuad(const TextureRoot* texture, const SDL_Vertex vertices[4]);
 
     // Off: every quad goes as two blended triangles, big textured ones cut into cells (how quads
-    // were drawn before; kept to compare pictures).
+    // were drawn before; kept to compare pictures). Only SDL's software renderer uses them.
     void setFastPaths(bool on) { fastPaths_ = on; }
 
     // A recorded run of triangles of one texture (for flattened containers).
@@ -83,6 +83,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     bool fastPaths_ = true;
+    bool software_ = false;
     std::vector<Batch>* recording_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
