@@ -1,5 +1,8 @@
 #include "engine/assets/AssetManager.h"
 
+#include <SDL.h>
+#include <system_error>
+
 #include "engine/assets/PngDecode.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -67,10 +70,25 @@ std::vector<std::unique_ptr<AssetManager::Job>> AssetManager::startJobs(std::vec
             job->done = true;
         } else {
             Job* j = job.get();
-            job->thread = std::thread([j, side] {
+            auto decode = [j, side] {
                 j->pixels = PngDecode::decodeFile(j->item.picturePath, side, &j->error);
                 j->done = true;
-            });
+            };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+            // A browser build without threads decodes in place.
+            decode();
+#else
+            try {
+                job->thread = std::thread([decode] {
+                    decode();
+                    // The decoder may have left SDL's per-thread error text behind; this thread is
+                    // not SDL's, so SDL would never free it.
+                    SDL_TLSCleanup();
+                });
+            } catch (const std::system_error&) {
+                decode(); // no thread to be had: decode in place
+            }
+#endif
         }
         jobs.push_back(std::move(job));
     }

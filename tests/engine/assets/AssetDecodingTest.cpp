@@ -76,7 +76,9 @@ TEST(AssetDecoding, EverySettingGivesTheSamePicturesAndProgress) {
         Carga r = load(a, p);
         EXPECT_EQ(r.ratios, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
         EXPECT_FALSE(r.offMainThread);
-        if (mode != AssetManager::Decoding::OverTurns) EXPECT_EQ(r.turns, 1);
+        if (mode != AssetManager::Decoding::OverTurns) {
+            EXPECT_EQ(r.turns, 1);
+        }
         auto t = a.getTexture("p1");
         ASSERT_TRUE(t);
         EXPECT_EQ(t->width(), 128);
