@@ -32,7 +32,7 @@ std::atomic<long> g_allocations{0};
 bool g_traces = std::getenv("VOLT_ALLOC_TRACE") != nullptr;
 thread_local bool t_inTrace = false;
 
-void noteAllocation() {
+[[maybe_unused]] void noteAllocation() {
     if (!g_counting.load(std::memory_order_relaxed)) return;
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (g_traces && !t_inTrace) {
@@ -48,6 +48,20 @@ void noteAllocation() {
 }
 } // namespace
 
+// Under AddressSanitizer the sanitizer owns the allocation functions (and counting allocations
+// means nothing there): the replacement below and the test are for the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+#define VOLT_CUENTA_ALLOCS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOLT_CUENTA_ALLOCS 0
+#endif
+#endif
+#ifndef VOLT_CUENTA_ALLOCS
+#define VOLT_CUENTA_ALLOCS 1
+#endif
+
+#if VOLT_CUENTA_ALLOCS
 // The counting replacement of the global allocation functions pairs malloc with free on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
@@ -64,6 +78,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -120,6 +135,7 @@ struct Juego {
 } // namespace
 
 TEST(FrameAllocations, NoFrameOfARoundAllocates) {
+    if (!VOLT_CUENTA_ALLOCS) GTEST_SKIP() << "allocations are counted in the normal build";
     Juego j;
     const auto data = std::filesystem::temp_directory_path() / ("volt-alloc-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
