@@ -27,7 +27,6 @@
 #include "voltEscenario/arte/TablaRound.h"
 #include "voltEscenario/arte/VidasHolder.h"
 #include "voltEscenario/campo/Campo.h"
-#include "voltEscenario/campo/EspecialProvisional.h"
 #include "voltTilin/MainGame.h"
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/pantallas/Pausa.h"
@@ -700,8 +699,6 @@ void VoltEscenario::initEspeciales() {
         EspecialPtr e;
         if (const EntradaEspecial* r = RegistroEspeciales::busca(id); r && r->crea && r->escenario == nombreEscenario())
             e = r->crea();
-        else if (EspecialProvisional::conocido(id))
-            e = EspecialProvisional::create(id.substr(2), nombreEscenario());
         if (!e) continue; // an id the stage does not know builds nothing
         e->setContexto(contexto_);
         especiales_.push_back(std::move(e));

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <vector>
 
@@ -149,39 +150,45 @@ TEST_F(RondaFixture, ElJetDisparaTrasSuCargaAunqueHayaPausa) {
     }
 }
 
-// Every special can be reset before it ever ran (a game starts with it lying in the field), and
-// after a run it leaves nothing on the round's clock.
-TEST_F(RondaFixture, ResetSinHaberCorridoYSinRestos) {
+// Every special of the stage can be reset before it ever ran (a game starts with it lying in the
+// field); after a run of each of `ids`, and `despues` frames back in flight, every display object of
+// the scene is gone (no clip left on the clock holds one), no tween of them is left, and the round
+// is back at its place.
+void sinRestos(RondaFixture& f, const std::string& escenario, std::initializer_list<const char*> ids, int despues) {
     for (const std::string& id : RegistroEspeciales::ids()) {
         const EntradaEspecial* r = RegistroEspeciales::busca(id);
-        if (r->escenario != "clasico") continue;
+        if (r->escenario != escenario) continue;
         SCOPED_TRACE(id);
         auto e = r->crea();
-        e->setContexto(ronda->contexto());
+        e->setContexto(f.ronda->contexto());
         e->reset();
         e->reset();
         e->dispose();
     }
-    // After a run: every display object of the scene is gone (no clip left on the clock holds one)
-    // and no tween of them is left.
-    for (const char* id : {"e_ovni", "e_topgus", "e_trebol", "e_lucha", "e_fuerza", "e_corre", "e_umbra", "e_papel",
-                           "e_puerco", "e_satelite"}) {
+    for (const char* id : ids) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(prepara(id));
-        toca(50, 0);
-        pasos(48 + 40);
+        ASSERT_TRUE(f.prepara(id));
+        f.toca(50, 0);
+        f.pasos(48 + 40);
         std::vector<std::weak_ptr<engine::DisplayObject>> escena;
         std::vector<const void*> claves;
-        junta(*ronda->especialContent, escena, claves);
+        junta(*f.ronda->especialContent, escena, claves);
         ASSERT_FALSE(escena.empty());
-        hastaVolver();
-        pasos(1);
+        f.hastaVolver();
+        f.pasos(despues);
         for (std::size_t k = 0; k < escena.size(); ++k) {
             EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
             EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;
         }
-        EXPECT_EQ(ronda->y(), 0);
+        EXPECT_EQ(f.ronda->y(), 0);
     }
+}
+
+TEST_F(RondaFixture, ResetSinHaberCorridoYSinRestos) {
+    sinRestos(*this, "clasico",
+              {"e_ovni", "e_topgus", "e_trebol", "e_lucha", "e_fuerza", "e_corre", "e_umbra", "e_papel", "e_puerco",
+               "e_satelite"},
+              1);
 }
 
 // The terror stage's round, for its specials.
@@ -381,33 +388,9 @@ TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
 }
 
 TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {
-    for (const std::string& id : RegistroEspeciales::ids()) {
-        const EntradaEspecial* r = RegistroEspeciales::busca(id);
-        if (r->escenario != "terror") continue;
-        SCOPED_TRACE(id);
-        auto e = r->crea();
-        e->setContexto(ronda->contexto());
-        e->reset();
-        e->reset();
-        e->dispose();
-    }
-    for (const char* id : {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete", "e_fantasmas", "e_rock", "e_zombi"}) {
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(prepara(id));
-        toca(50, 0);
-        pasos(48 + 40);
-        std::vector<std::weak_ptr<engine::DisplayObject>> escena;
-        std::vector<const void*> claves;
-        junta(*ronda->especialContent, escena, claves);
-        ASSERT_FALSE(escena.empty());
-        hastaVolver();
-        pasos(25);
-        for (std::size_t k = 0; k < escena.size(); ++k) {
-            EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
-            EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;
-        }
-        EXPECT_EQ(ronda->y(), 0);
-    }
+    // The horseman shakes the screen into the flight: 25 frames for it to settle.
+    sinRestos(*this, "terror", {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete", "e_fantasmas", "e_rock", "e_zombi"},
+              25);
 }
 
 // A special that scrolls off without being touched is replaced at once by the next of the

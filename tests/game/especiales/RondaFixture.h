@@ -25,7 +25,7 @@ namespace volt::test {
 // application of the given device size, and any special of its stage built from the registry with
 // its atlas loaded and handed to the round.
 class RondaFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override { arranca(1280, 720); }
     void TearDown() override { para(); }
 

@@ -8,7 +8,7 @@
 #include "util/Random.h"
 #include "voltEscenario/arte/NaveTerror.h"
 #include "voltEscenario/campo/Campo.h"
-#include "voltEscenario/campo/EspecialProvisional.h"
+#include "EspecialProvisional.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <gtest/gtest.h>

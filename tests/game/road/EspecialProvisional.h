@@ -6,17 +6,14 @@
 
 namespace volt {
 
-// The special played for an equipped id whose set piece is not built yet: the intro's wait, then
-// it carries the vehicle straight ahead at 40 points a frame for 4000 points, and hands it back.
-// It has no art of its own; its icon is the special's.
+// A special without art of its own for the road's tests: the intro's wait, then it carries the
+// vehicle straight ahead at 40 points a frame for 4000 points, and hands it back.
 class EspecialProvisional : public Especial {
 public:
     static constexpr double kPaso = 40;
     static constexpr double kDistancia = 4000;
 
     static std::shared_ptr<EspecialProvisional> create(std::string subtipo, std::string escenario);
-    // The ids of both stages' specials, which the stand-in may play for.
-    static bool conocido(std::string_view id);
 
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
