@@ -6,6 +6,8 @@
 #include "engine/platform/App.h"
 #include "voltTilin/displayUtil/Boton.h"
 #include "voltTilin/displayUtil/BotonSprite.h"
+#include "voltTilin/displayUtil/EscenarioBoton.h"
+#include "voltTilin/displayUtil/ScrollUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +21,9 @@ constexpr std::uint32_t kOscuro = 0x3A2206, kClaro = 0xFFEDC5;
 
 bool esBoton(engine::DisplayObject& o) {
     if (dynamic_cast<Boton*>(&o)) return true;
-    auto* s = dynamic_cast<BotonSprite*>(&o);
-    return s && s->enabled();
+    if (auto* s = dynamic_cast<BotonSprite*>(&o)) return s->enabled();
+    auto* carta = dynamic_cast<EscenarioBoton*>(&o);
+    return carta && carta->enabled();
 }
 
 void recoge(engine::DisplayObject& o, std::vector<engine::DisplayObject*>& out) {
@@ -180,6 +183,9 @@ void ControlTeclado::navega(int k) {
 
 void ControlTeclado::enfoca(engine::DisplayObject* b) {
     enfocado_ = b ? std::weak_ptr<engine::DisplayObject>(b->sharedThis()) : std::weak_ptr<engine::DisplayObject>();
+    // A button half off a scrolling strip comes into view; that move is ours, not buttons still
+    // settling, so the next key presses it at once.
+    if (b && ScrollUtil::muestra(*b) && !botones_.empty()) primeroVisto_ = centro(*botones_.front());
     colocaAnillo();
 }
 

@@ -36,6 +36,7 @@ public:
     engine::ImagePtr candado;
 
     void enable(bool b);
+    bool enabled() const { return listener_ != 0; }
     void setAccion(Accion accion) { metodo_ = std::move(accion); }
     // Takes the padlock off, puts an untinted panel beneath everything and clears the tint.
     void quitaCandado();

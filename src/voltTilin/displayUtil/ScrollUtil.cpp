@@ -133,6 +133,27 @@ void ScrollUtil::onTouch(engine::TouchEvent& e) {
     }
 }
 
+bool ScrollUtil::muestra(engine::DisplayObject& o) {
+    auto& s = estado();
+    auto t = s.target.lock();
+    if (!t) return false;
+    const engine::DisplayObject* p = &o;
+    while (p && p != t.get()) p = p->parent();
+    if (!p) return false;
+    constexpr float kMargen = 20;
+    const engine::Rectangle r = o.getBounds(nullptr);
+    const float desde = s.horizontal ? r.x : r.y;
+    const float hasta = desde + (s.horizontal ? r.width : r.height);
+    float corre = 0;
+    if (hasta > pantalla() - kMargen) corre = pantalla() - kMargen - hasta;
+    if (desde + corre < kMargen) corre = kMargen - desde;
+    const float destino = std::clamp(pos(*t) + corre, s.limite, 0.0f);
+    if (destino == pos(*t)) return false;
+    if (auto* j = reloj()) j->removeTweens(t.get());
+    setPos(*t, destino);
+    return true;
+}
+
 void ScrollUtil::suelta(const engine::DisplayObjectPtr& t) {
     auto& s = estado();
     const float p = pos(*t);

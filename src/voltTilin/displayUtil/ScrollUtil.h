@@ -21,6 +21,11 @@ public:
     static void addVerticalScroll(const engine::DisplayObjectPtr& target);
     static void removeVerticalScroll();
 
+    // Scrolls the current target at once so that `o`, one of its descendants, lies wholly on the
+    // screen along the scrolling axis (as far as the limits allow): a button chosen with the keys
+    // is never half off the screen. False when `o` is not in the target or nothing had to move.
+    static bool muestra(engine::DisplayObject& o);
+
     // The current target (null when none) and its limit, for the screens and tests.
     static engine::DisplayObjectPtr target();
     static float limite();

@@ -2,6 +2,8 @@
 #include "TiendaFixture.h"
 
 #include "data/Equipo.h"
+#include "engine/events/KeyboardEvent.h"
+#include "voltTilin/ControlTeclado.h"
 #include "voltTilin/arte/EmisorParticulas.h"
 #include "voltTilin/displayUtil/BarraTitulo.h"
 #include "voltTilin/displayUtil/Boton.h"
@@ -80,6 +82,54 @@ TEST_F(EscenariosTest, TappingAnOpenCardShowsItsCrewAndBackReturnsToTheStrip) {
     EXPECT_EQ(escenario, "clasico");
     escenarios->onBackButton();
     EXPECT_EQ(regresos, 1);
+}
+
+// A player with only the arrows and Enter (or a controller's d-pad and A): the cards are buttons,
+// the one half off the strip's end scrolls into view when chosen, and Enter picks and starts.
+TEST_F(EscenariosTest, TheKeysChooseACardBringItIntoViewAndStartTheGame) {
+    using namespace engine::KeyCode;
+    ControlTeclado teclas(*app, {.pantalla = [this] { return escenarios; }, .ambito = [this] { return escenarios.get(); }});
+    auto espera = [&](int cuadros) {
+        for (int i = 0; i < cuadros; ++i) {
+            app->juggler().advanceTime(1.0 / 24);
+            teclas.actualiza();
+        }
+    };
+    auto tecla = [&](int k) {
+        teclas.tecla(k, true, false);
+        teclas.tecla(k, false, false);
+    };
+    auto enPantalla = [](engine::DisplayObject* o) {
+        const auto b = o->getBounds(nullptr);
+        return b.x >= 0 && b.right() <= 1280;
+    };
+    espera(ControlTeclado::kCuadrosAsentado);
+    tecla(DOWN);  // the first key shows the first button, the title bar's back button
+    tecla(DOWN);
+    EXPECT_EQ(teclas.enfocado(), carta(0).get());
+    tecla(RIGHT);
+    EXPECT_EQ(teclas.enfocado(), carta(1).get());
+    ASSERT_FALSE(enPantalla(carta(2).get())) << "the last card starts half off the screen";
+    tecla(RIGHT);
+    EXPECT_EQ(teclas.enfocado(), carta(2).get());
+    EXPECT_TRUE(enPantalla(carta(2).get())) << "the strip scrolled it into view";
+    EXPECT_FLOAT_EQ(escenarios->tira()->x(), ScrollUtil::limite() + 80) << "20 points from the edge, no further";
+    tecla(RIGHT);
+    EXPECT_EQ(teclas.enfocado(), carta(2).get()) << "nothing lies further right";
+    tecla(LEFT);
+    tecla(LEFT);
+    EXPECT_EQ(teclas.enfocado(), carta(0).get());
+    EXPECT_TRUE(enPantalla(carta(0).get()));
+
+    tecla(ENTER);  // the scroll was the keys' own: the card is pressed at once
+    ASSERT_EQ(escenarios->elegida(), carta(0).get());
+    espera(24 + ControlTeclado::kCuadrosAsentado);  // the panel comes in and settles
+    tecla(DOWN);
+    tecla(RIGHT);
+    EXPECT_EQ(teclas.enfocado(), escenarios->botonComenzar().get());
+    tecla(ENTER);
+    EXPECT_EQ(juegos, 1);
+    EXPECT_TRUE(compras.empty());
 }
 
 TEST_F(EscenariosTest, DraggingTheStripByElevenPointsPicksNothing) {
