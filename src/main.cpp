@@ -31,6 +31,9 @@
 #include <string_view>
 
 namespace {
+// As near to the process start as the program can tell: before main, once the libraries are loaded.
+const auto kStarted = std::chrono::steady_clock::now();
+
 #ifndef VOLT_VERSION
 #define VOLT_VERSION "0"
 #endif
@@ -84,6 +87,17 @@ std::string normalisedFolder(const std::string& dir) {
     p = p.lexically_normal();
     if (!p.has_filename() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
     return p.string();
+}
+// --exit-at-menu ends the run after the first frame that shows a screen (the menu, at start-up) and
+// tells how long the start took.
+void exitAtMenu(engine::App& app) {
+    app.setFrameEndObserver([&app] {
+        if (app.quitRequested() || volt::EventLog::count("screen") == 0) return;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
+        std::fprintf(stderr, "volt: first menu frame %.1f ms after the start (frame %llu)\n", ms,
+                     static_cast<unsigned long long>(app.frameCount()));
+        app.quit();
+    });
 }
 } // namespace
 
@@ -235,6 +249,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         volt::VoltMain root(app, o.mediaDir, gameOptions);
+        if (o.exitAtMenu) exitAtMenu(app);
         if (!o.headless) {
             app.run();
             if (windowFiles) saveWindowState(*windowFiles, app);

@@ -160,6 +160,7 @@ void App::step() {
     elapsed_ += dt;
     ++frames_;
     if (!config_.headless && active_) render();
+    if (frameEnd_) frameEnd_();
 }
 
 void App::drawStage() {

@@ -105,6 +105,9 @@ public:
     // Draws the stage into the output (window: also presents).
     void render();
 
+    // Called at the end of every frame step, once the frame is drawn (measurements, run limits).
+    void setFrameEndObserver(std::function<void()> observer) { frameEnd_ = std::move(observer); }
+
     // Called for every key that nobody prevented (the default action); the default quits on BACK.
     void setDefaultKeyAction(std::function<void(int keyCode)> action) { defaultKey_ = std::move(action); }
 
@@ -151,6 +154,7 @@ private:
     bool fullscreen_ = false;
     bool initialised_ = false;
     std::function<void(int)> defaultKey_;
+    std::function<void()> frameEnd_;
 
     struct ActiveTouch {
         int id;

@@ -17,6 +17,7 @@ const char* RunOptions::usage() {
     return "usage: volt [--headless] [--size WxH] [--fps N] [--seed N] [--media DIR] [--data-dir DIR]\n"
            "            [--lang es|en] [--start clasico|terror] [--empty-field] [--script FILE]\n"
            "            [--events FILE|-] [--max-frames N] [--fullscreen]\n"
+           "            [--exit-at-menu]\n"
            "       volt --check-media [--media DIR]\n"
            "       volt --contact-sheet ATLAS OUT.png [--size WxH] [--media DIR]\n"
            "       volt --help | --version\n";
@@ -39,6 +40,8 @@ const char* RunOptions::helpText() {
            "                      keyup, screenshot, quit)\n"
            "  --events FILE|-     write the event log, one JSON object a line\n"
            "  --max-frames N      end a headless run after N frames (default 200000)\n"
+           "  --exit-at-menu      end the run after the first frame that shows the menu, and print on\n"
+           "                      standard error how long the start took\n"
            "  --check-media       list what the game needs that the media folder lacks\n"
            "  --contact-sheet ATLAS OUT.png   draw every texture of an atlas into a picture\n"
            "  --help              this text;  --version  the version\n"
@@ -135,6 +138,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             o.maxFramesGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--exit-at-menu") {
+            o.exitAtMenu = true;
         } else if (a == "--check-media") {
             o.checkMedia = true;
         } else if (a == "--contact-sheet") {

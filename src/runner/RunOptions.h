@@ -23,6 +23,7 @@ struct RunOptions {
     std::string events;             // a file, or "-" for standard output
     long long maxFrames = 200000;
     bool maxFramesGiven = false;
+    bool exitAtMenu = false;        // end after the first frame that shows a screen, telling the time
     bool checkMedia = false;
     std::string sheetAtlas, sheetOut;
     bool fullscreen = false;
