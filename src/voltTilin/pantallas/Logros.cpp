@@ -6,12 +6,7 @@
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "voltEscenario/FinRonda.h"
-#include "voltTilin/displayUtil/Background.h"
-#include "voltTilin/displayUtil/BarraTitulo.h"
 #include "voltTilin/displayUtil/Logro.h"
-#include "voltTilin/displayUtil/ScrollUtil.h"
-#include "voltTilin/displayUtil/SelectorEscenario.h"
-#include "voltTilin/displayUtil/ServiciosUI.h"
 
 #include <algorithm>
 
@@ -25,36 +20,14 @@ namespace volt {
                 },
                 .alMostrar = [](engine::DisplayObject& p) { static_cast<Logros&>(p).reset(); }});
 
-namespace {
-constexpr float kHueco = 10; // title bar to buttons, buttons to the first row
-} // namespace
-
 std::shared_ptr<Logros> Logros::create(DataManager& io) { return std::make_shared<Logros>(io); }
 
-Logros::Logros(DataManager& io) : io_(io) {
-    setName("logros");
-    addChild(Background::create());
-    holder_ = engine::Sprite::create();
-    addChild(holder_);
-    // The bar stays above the list, which scrolls beneath it.
-    barra_ = BarraTitulo::create("", [this] { onBackButton(); });
-    addChild(barra_);
-
-    area_ = engine::Quad::create(1, 1, 0);
-    area_->setAlpha(0);
-    holder_->addChild(area_);
-    selector_ = SelectorEscenario::create([this](const std::string& e) { muestra(e); });
-    selector_->setY(barra_->height() + kHueco);
-    holder_->addChild(selector_);
-    yInicial_ = selector_->y() + selector_->height() + kHueco;
-    muestra("clasico");
-}
+Logros::Logros(DataManager& io) : ListaEscenario(io, "logros") { muestra("clasico"); }
 
 void Logros::muestra(const std::string& escenario) {
-    escenario_ = escenario == "terror" ? "terror" : "clasico";
+    eligeEscenario(escenario, "ltitulo");
     for (auto& f : filas_) f->removeFromParent();
     filas_.clear();
-    barra_->setTitulo(tituloDeEscenario("ltitulo", escenario_));
     for (const Logro& r : DataLoader::loadLogros(escenario_ == "terror" ? "logros_terror" : "logros"))
         filas_.push_back(displayUtil::Logro::create(r.id, r.titulo, r.texto, FinRonda::numero(r.monedas), r.consecutivo));
     actualizaLogros();
@@ -98,12 +71,5 @@ std::vector<std::shared_ptr<displayUtil::Logro>> Logros::colocadas() const {
         if (f->parent() == holder_.get()) r.push_back(f);
     return r;
 }
-
-void Logros::reset() {
-    holder_->setY(0);
-    ScrollUtil::addScroll(holder_);
-}
-
-void Logros::onBackButton() { ServiciosUI::regresaPantalla(); }
 
 } // namespace volt

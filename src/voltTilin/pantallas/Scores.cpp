@@ -6,12 +6,7 @@
 #include "VoltMain.h"
 #include "data/DataManager.h"
 #include "voltEscenario/FinRonda.h"
-#include "voltTilin/displayUtil/Background.h"
-#include "voltTilin/displayUtil/BarraTitulo.h"
 #include "voltTilin/displayUtil/ScoreTabla.h"
-#include "voltTilin/displayUtil/ScrollUtil.h"
-#include "voltTilin/displayUtil/SelectorEscenario.h"
-#include "voltTilin/displayUtil/ServiciosUI.h"
 
 namespace volt {
 
@@ -24,8 +19,7 @@ namespace volt {
                 .alMostrar = [](engine::DisplayObject& p) { static_cast<Scores&>(p).reset(); }});
 
 namespace {
-constexpr float kHueco = 10;  // title bar to buttons, buttons to the first row
-constexpr float kPie = 5;     // the touch area's reach below the last row
+constexpr float kPie = 5; // the touch area's reach below the last row
 } // namespace
 
 std::shared_ptr<Scores> Scores::create(DataManager& io) { return std::make_shared<Scores>(io); }
@@ -34,22 +28,7 @@ std::string Scores::texto(int lugar, double metros) {
     return std::to_string(lugar) + ".   " + FinRonda::numero(metros) + " mts.";
 }
 
-Scores::Scores(DataManager& io) : io_(io) {
-    setName("scores");
-    addChild(Background::create());
-    holder_ = engine::Sprite::create();
-    addChild(holder_);
-    barra_ = BarraTitulo::create("", [this] { onBackButton(); });
-    addChild(barra_);
-
-    area_ = engine::Quad::create(1, 1, 0);
-    area_->setAlpha(0);
-    holder_->addChild(area_);
-    selector_ = SelectorEscenario::create([this](const std::string& e) { muestra(e); });
-    selector_->setY(barra_->height() + kHueco);
-    holder_->addChild(selector_);
-    yInicial_ = selector_->y() + selector_->height() + kHueco;
-
+Scores::Scores(DataManager& io) : ListaEscenario(io, "scores") {
     muestra("clasico");
     const float x = (float(VoltMain::screenWidth) - ScoreTabla::kAncho) / 2;
     area_->setSize(ScoreTabla::kAncho, yInicial_ + (kFilas - 1) * kSeparacion + ScoreTabla::kAlto + kPie);
@@ -58,10 +37,9 @@ Scores::Scores(DataManager& io) : io_(io) {
 }
 
 void Scores::muestra(const std::string& escenario) {
-    escenario_ = escenario == "terror" ? "terror" : "clasico";
+    eligeEscenario(escenario, "stitulo");
     for (auto& f : filas_) f->removeFromParent();
     filas_.clear();
-    barra_->setTitulo(tituloDeEscenario("stitulo", escenario_));
     const auto& tabla = io_.getScores()[DataManager::indiceEscenario(escenario_)];
     const float x = (float(VoltMain::screenWidth) - ScoreTabla::kAncho) / 2;
     for (int i = 0; i < kFilas && i < int(tabla.size()); ++i) {
@@ -71,12 +49,5 @@ void Scores::muestra(const std::string& escenario) {
         filas_.push_back(fila);
     }
 }
-
-void Scores::reset() {
-    holder_->setY(0);
-    ScrollUtil::addScroll(holder_);
-}
-
-void Scores::onBackButton() { ServiciosUI::regresaPantalla(); }
 
 } // namespace volt
