@@ -1,22 +1,20 @@
 #include "voltTilin/pantallas/DesbloqueaEscenario.h"
 
 #include "VoltMain.h"
-#include "engine/animation/Transitions.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/platform/App.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "util/Lenguaje.h"
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/arte/EmisorParticulas.h"
 #include "voltTilin/displayUtil/Boton.h"
+#include "voltTilin/displayUtil/EntradaGiro.h"
 #include "voltTilin/displayUtil/ServiciosUI.h"
 #include "voltTilin/displayUtil/Ventana.h"
 #include "voltTilin/RegistroPantallas.h"
 
 #include <cstdio>
-#include <numbers>
 
 namespace volt {
 
@@ -25,7 +23,6 @@ namespace volt {
 }, .alMostrar = {}});
 
 namespace {
-constexpr float kGiroInicial = float(45 * std::numbers::pi / 180);
 constexpr float kArriba = 10;
 } // namespace
 
@@ -64,23 +61,8 @@ DesbloqueaEscenario::DesbloqueaEscenario() {
     linea(Lenguaje::L("desfelicidades"), bajo, 50, kCafe);
     linea(Lenguaje::L("ptitulo") + " " + Lenguaje::L("eterror"), bajo + 35 + 20, 70, Boton::kCrema);
 
-    // Turns about its centre, placed at the centre of the screen.
-    grupo_->setPivot(pw / 2, kAlto / 2);
-    grupo_->setPosition(W / 2, H / 2);
-    grupo_->setScale(2);
-    grupo_->setRotation(kGiroInicial);
     addChild(grupo_);
-    if (auto* app = engine::App::current()) {
-        auto* g = grupo_.get();
-        auto tw = app->juggler().tween(g, kEntrada, engine::Transitions::easeOut);
-        tw->animate([g] { return g->scaleX(); }, [g](float v) { g->setScale(v); }, 1);
-        tw->animate([g] { return g->rotation(); }, [g](float v) { g->setRotation(v); }, 0);
-        tw->setGuard(grupo_);
-        tw->setOnComplete([this] { celebra(); });
-    } else {
-        grupo_->setScale(1);
-        grupo_->setRotation(0);
-    }
+    EntradaGiro::entra(grupo_, pw, kAlto, W / 2, H / 2, [this] { celebra(); });
 
     addEventListener(engine::Event::TOUCH, [this](engine::Event& e) {
         auto& te = static_cast<engine::TouchEvent&>(e);

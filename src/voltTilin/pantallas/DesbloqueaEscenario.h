@@ -18,7 +18,6 @@ namespace volt {
 class DesbloqueaEscenario : public engine::Sprite, public PantallaBase {
 public:
     static constexpr float kAnchoImagen = 256, kAltoImagen = 183, kAlto = 340;
-    static constexpr double kEntrada = 0.5;
     static constexpr int kEstrellas = 25;
     static constexpr double kFuerza = 15;
     static constexpr std::uint32_t kOro = 0xFFCC00, kCafe = 0x623D07;

@@ -3,25 +3,19 @@
 #include "VoltMain.h"
 #include "engine/display/Quad.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/platform/App.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "util/EventLog.h"
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/displayUtil/Boton.h"
+#include "voltTilin/displayUtil/EntradaGiro.h"
 #include "voltTilin/displayUtil/ServiciosUI.h"
 #include "voltTilin/displayUtil/Ventana.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <numbers>
 
 namespace volt {
-
-namespace {
-constexpr float kGiroInicial = float(45 * std::numbers::pi / 180);
-constexpr double kEntrada = 0.5;
-} // namespace
 
 std::shared_ptr<ErrorPantalla> ErrorPantalla::create(const std::string& msj, const std::string& imagen) {
     auto p = std::make_shared<ErrorPantalla>(msj, imagen);
@@ -67,22 +61,8 @@ ErrorPantalla::ErrorPantalla(const std::string& msj, const std::string& imagen) 
     texto_->setPosition(10, yTexto);
     grupo_->addChild(texto_);
 
-    // Turns about its centre, placed at the centre of the screen.
-    grupo_->setPivot(pw / 2, ph / 2);
-    grupo_->setPosition(W / 2, H / 2);
-    grupo_->setScale(2);
-    grupo_->setRotation(kGiroInicial);
     addChild(grupo_);
-    if (auto* app = engine::App::current()) {
-        auto* g = grupo_.get();
-        auto tw = app->juggler().tween(g, kEntrada, engine::Transitions::easeOut);
-        tw->animate([g] { return g->scaleX(); }, [g](float v) { g->setScale(v); }, 1);
-        tw->animate([g] { return g->rotation(); }, [g](float v) { g->setRotation(v); }, 0);
-        tw->setGuard(grupo_);
-    } else {
-        grupo_->setScale(1);
-        grupo_->setRotation(0);
-    }
+    EntradaGiro::entra(grupo_, pw, ph, W / 2, H / 2);
 
     addEventListener(engine::Event::TOUCH, [this](engine::Event& e) {
         auto& te = static_cast<engine::TouchEvent&>(e);
