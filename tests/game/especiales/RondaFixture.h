@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VoltMain.h"
+#include "../ArteHeadless.h"
+
 #include "engine/platform/App.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "moviles/Especial.h"
@@ -33,26 +34,10 @@ public:
         VoltMain::configura(w, h);
         media = VOLT_MEDIA_BUILD_DIR;
         if (!std::filesystem::exists(media + "/clasico/especiales/e_ovni.xml")) GTEST_SKIP() << "no baked media";
-        engine::AppConfig cfg;
-        cfg.headless = true;
-        cfg.outputWidth = w;
-        cfg.outputHeight = h;
-        cfg.stageWidth = float(VoltMain::screenWidth);
-        cfg.stageHeight = float(VoltMain::screenHeight);
-        app = std::make_unique<engine::App>();
-        std::string err;
-        ASSERT_TRUE(app->init(cfg, &err)) << err;
+        app = abreAppHeadless(w, h);
+        ASSERT_TRUE(app);
         Random::seed(7);
-        Arte::setMediaDir(media);
-        auto& a = Arte::assets();
-        for (const char* n : {"fuente", "comun"}) {
-            const std::string base = media + "/" + n + (std::string(n) == "fuente" ? "" : VoltMain::hd);
-            a.enqueue(base + ".png");
-            a.enqueue(base + ".xml");
-        }
-        a.loadQueueNow();
-        engine::MainThreadQueue::instance().drain();
-        Arte::registraFuentes();
+        cargaArte({"fuente", "comun" + VoltMain::hd}, media);
         const EntradaJuego* j = RegistroJuegos::busca(escenario);
         ASSERT_TRUE(j) << escenario;
         ronda = j->crea();

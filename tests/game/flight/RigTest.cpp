@@ -1,9 +1,7 @@
 // The vehicle and the launch rig with the real classic art on a headless application.
-#include <gtest/gtest.h>
+#include "../ArteHeadless.h"
 
-#include "VoltMain.h"
 #include "engine/display/Stage.h"
-#include "engine/platform/App.h"
 #include "voltEscenario/arte/BarraGasolina.h"
 #include "voltEscenario/arte/Caballo.h"
 #include "voltEscenario/arte/ColaCaballo.h"
@@ -12,7 +10,6 @@
 #include "voltEscenario/arte/Nave.h"
 #include "voltEscenario/Turbinas.h"
 #include "voltTilin/VoltEscenario.h"
-#include "voltTilin/arte/Arte.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -28,16 +25,10 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         VoltMain::configura(1280, 720);
-        app_ = new engine::App();
-        engine::AppConfig c;
-        c.headless = true;
-        ASSERT_TRUE(app_->init(c));
-        Arte::setMediaDir(VOLT_MEDIA_BUILD_DIR);
-        auto& a = Arte::assets();
-        for (const char* f : {"/comun.png", "/comun.xml", "/clasico/clasico.png", "/clasico/clasico.xml"})
-            a.enqueue(std::string(VOLT_MEDIA_BUILD_DIR) + f);
-        a.loadQueueNow();
-        ASSERT_TRUE(a.getTextureAtlas("clasico"));
+        app_ = test::abreAppHeadless().release();
+        ASSERT_TRUE(app_);
+        test::cargaArte({"comun", "clasico/clasico"});
+        ASSERT_TRUE(Arte::assets().getTextureAtlas("clasico"));
     }
     static void TearDownTestSuite() {
         VoltEscenario::juggler().purge();

@@ -22,15 +22,7 @@ protected:
         RoadFixture::SetUp();
         const std::string media = VOLT_MEDIA_BUILD_DIR;
         if (!std::filesystem::exists(media + "/clasico/clasico.xml")) GTEST_SKIP() << "no baked media in " << media;
-        Arte::setMediaDir(media);
-        auto& a = Arte::assets();
-        for (const char* n : {"fuente", "comun", "clasico/clasico"}) {
-            a.enqueue(media + "/" + n + ".png");
-            a.enqueue(media + "/" + n + ".xml");
-        }
-        a.loadQueueNow();
-        engine::MainThreadQueue::instance().drain();
-        Arte::registraFuentes();
+        volt::test::cargaArte({"fuente", "comun", "clasico/clasico"});
         VoltEscenario::setEscenarioArte("clasico");
     }
     void TearDown() override {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VoltMain.h"
+#include "../ArteHeadless.h"
+
 #include "engine/display/Texture.h"
-#include "engine/platform/App.h"
 #include "sonido/SoundManager.h"
 #include "util/EventLog.h"
 #include "util/Random.h"
@@ -46,17 +46,9 @@ public:
 class RoadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        VoltMain::screenWidth = 1280;
-        VoltMain::screenHeight = 720;
-        VoltMain::scaleFactor = 1;
-        VoltMain::hd = "";
-        engine::AppConfig cfg;
-        cfg.headless = true;
-        cfg.stageWidth = 1280;
-        cfg.stageHeight = 720;
-        app = std::make_unique<engine::App>();
-        std::string err;
-        ASSERT_TRUE(app->init(cfg, &err)) << err;
+        VoltMain::configura(1280, 720);
+        app = abreAppHeadless();
+        ASSERT_TRUE(app);
         espia = std::make_shared<SonidoEspia>();
         SoundManager::SM = espia;
         Random::seed(7);

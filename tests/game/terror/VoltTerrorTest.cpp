@@ -1,13 +1,10 @@
 // The terror round's own rules on a headless application with the terror art: what a ground
 // contact does with each frog and with the slime, the frogs against the nose-dive, the slide.
-#include <gtest/gtest.h>
+#include "../ArteHeadless.h"
 
-#include "VoltMain.h"
 #include "engine/display/Stage.h"
-#include "engine/platform/App.h"
 #include "voltEscenario/arte/NaveTerror.h"
 #include "voltTilin/VoltTerror.h"
-#include "voltTilin/arte/Arte.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,15 +28,9 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         VoltMain::configura(1280, 720);
-        app_ = new engine::App();
-        engine::AppConfig c;
-        c.headless = true;
-        ASSERT_TRUE(app_->init(c));
-        Arte::setMediaDir(VOLT_MEDIA_BUILD_DIR);
-        auto& a = Arte::assets();
-        for (const char* f : {"/comun.png", "/comun.xml", "/terror/terror.png", "/terror/terror.xml"})
-            a.enqueue(std::string(VOLT_MEDIA_BUILD_DIR) + f);
-        a.loadQueueNow();
+        app_ = test::abreAppHeadless().release();
+        ASSERT_TRUE(app_);
+        test::cargaArte({"comun", "terror/terror"});
         VoltEscenario::setEscenarioArte("terror");
     }
     static void TearDownTestSuite() {

@@ -1,4 +1,5 @@
-#include "VoltMain.h"
+#include "../ArteHeadless.h"
+
 #include "data/DataLoader.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/platform/App.h"
@@ -11,7 +12,6 @@
 #include "voltEscenario/arte/Flecha.h"
 #include "voltEscenario/arte/LetreroEspecial.h"
 #include "voltTilin/VoltEscenario.h"
-#include "voltTilin/arte/Arte.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +31,11 @@ constexpr float kGrado = 3.14159265358979f / 180;
 class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VoltMain::screenWidth = 1280;
-        VoltMain::screenHeight = 720;
-        VoltMain::scaleFactor = 1;
-        VoltMain::hd = "";
-        engine::AppConfig cfg;
-        cfg.headless = true;
-        cfg.stageWidth = 1280;
-        cfg.stageHeight = 720;
-        app = std::make_unique<engine::App>();
-        std::string err;
-        ASSERT_TRUE(app->init(cfg, &err)) << err;
+        VoltMain::configura(1280, 720);
+        app = abreAppHeadless();
+        ASSERT_TRUE(app);
         const std::string media = VOLT_MEDIA_BUILD_DIR;
-        Arte::setMediaDir(media);
-        auto& a = Arte::assets();
-        for (const char* n : {"fuente", "comun", "clasico/clasico"}) {
-            a.enqueue(media + "/" + n + ".png");
-            a.enqueue(media + "/" + n + ".xml");
-        }
-        a.loadQueueNow();
-        engine::MainThreadQueue::instance().drain();
-        Arte::registraFuentes();
+        cargaArte({"fuente", "comun", "clasico/clasico"});
         VoltEscenario::setEscenarioArte("clasico");
         ASSERT_TRUE(VoltEscenario::textura("dedo")) << "baked media missing in " << media;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VoltMain.h"
+#include "../ArteHeadless.h"
+
 #include "engine/display/Sprite.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/platform/App.h"
@@ -31,25 +32,10 @@ protected:
         VoltMain::screenHeight = h;
         VoltMain::scaleFactor = 1;
         VoltMain::hd = "";
-        engine::AppConfig cfg;
-        cfg.headless = true;
-        cfg.outputWidth = w;
-        cfg.outputHeight = h;
-        cfg.stageWidth = float(w);
-        cfg.stageHeight = float(h);
-        app = std::make_unique<engine::App>();
-        std::string err;
-        ASSERT_TRUE(app->init(cfg, &err)) << err;
-        Arte::setMediaDir(VOLT_MEDIA_BUILD_DIR);
-        auto& a = Arte::assets();
-        for (const char* n : {"fuente", "comun", "voltmain"}) {
-            a.enqueue(std::string(VOLT_MEDIA_BUILD_DIR) + "/" + n + ".png");
-            a.enqueue(std::string(VOLT_MEDIA_BUILD_DIR) + "/" + n + ".xml");
-        }
-        a.loadQueueNow();
-        engine::MainThreadQueue::instance().drain();
-        Arte::registraFuentes();
-        ASSERT_TRUE(a.getTexture("tabla_center")) << "baked media missing in " << VOLT_MEDIA_BUILD_DIR;
+        app = abreAppHeadless(w, h);
+        ASSERT_TRUE(app);
+        cargaArte({"fuente", "comun", "voltmain"});
+        ASSERT_TRUE(Arte::assets().getTexture("tabla_center")) << "baked media missing in " << VOLT_MEDIA_BUILD_DIR;
         instalaGanchos();
     }
 
