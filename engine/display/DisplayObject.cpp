@@ -23,32 +23,82 @@ void DisplayObject::listeningChanged(EventType::Id type, bool listening) {
         EnterFrameRegistry::remove(this);
 }
 
+namespace {
+constexpr float kPi = 3.14159265358979f;
+}
+
 void DisplayObject::setRotation(float r) {
-    constexpr float kPi = 3.14159265358979f;
     while (r < -kPi) r += 2 * kPi;
     while (r > kPi) r -= 2 * kPi;
     if (rotation_ != r) {
+        willMove();
         rotation_ = r;
         dirty_ = true;
     }
 }
 
+void DisplayObject::setAlpha(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (alpha_ == v) return;
+    willMove();
+    alpha_ = v;
+}
+
+void DisplayObject::keepPreviousPose() {
+    previous_ = {x_, y_, scaleX_, scaleY_, rotation_, skewX_, skewY_, alpha_};
+    poseStep_ = Interpolation::step();
+    poseJumped_ = false;
+}
+
+void DisplayObject::jumped() {
+    poseStep_ = Interpolation::step();
+    poseJumped_ = true;
+}
+
+void DisplayObject::shiftPrevious(float dx, float dy) {
+    willMove();
+    previous_.x += dx;
+    previous_.y += dy;
+}
+
+DisplayObject::Drawn DisplayObject::drawnPose(float t, Pose& out) const {
+    if (poseStep_ != Interpolation::step()) return Drawn::Stepped;
+    if (poseJumped_) return Drawn::Jumped;
+    const Pose& p = previous_;
+    if (std::abs(x_ - p.x) > Interpolation::kJumpDistance || std::abs(y_ - p.y) > Interpolation::kJumpDistance)
+        return Drawn::Jumped;
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    // The short way round: from 170 to -170 degrees is 20 degrees, not 340.
+    float turn = rotation_ - p.rotation;
+    if (turn > kPi) turn -= 2 * kPi;
+    else if (turn < -kPi) turn += 2 * kPi;
+    out = {mix(p.x, x_),           mix(p.y, y_),           mix(p.scaleX, scaleX_),
+           mix(p.scaleY, scaleY_), p.rotation + turn * t, mix(p.skewX, skewX_),
+           mix(p.skewY, skewY_),   mix(p.alpha, alpha_)};
+    return Drawn::Blended;
+}
+
+Matrix DisplayObject::matrixOf(const Pose& p, float pivotX, float pivotY) {
+    Matrix m;
+    if (p.skewX == 0 && p.skewY == 0) {
+        if (p.rotation == 0) {
+            m = {p.scaleX, 0, 0, p.scaleY, 0, 0};
+        } else {
+            float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
+            m = {cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, 0, 0};
+        }
+    } else {
+        m = {p.scaleX * std::cos(p.skewY + p.rotation), p.scaleX * std::sin(p.skewY + p.rotation),
+             -p.scaleY * std::sin(p.skewX + p.rotation), p.scaleY * std::cos(p.skewX + p.rotation), 0, 0};
+    }
+    m.tx = p.x - pivotX * m.a - pivotY * m.c;
+    m.ty = p.y - pivotX * m.b - pivotY * m.d;
+    return m;
+}
+
 const Matrix& DisplayObject::transformationMatrix() const {
     if (dirty_) {
-        Matrix& m = matrix_;
-        if (skewX_ == 0 && skewY_ == 0) {
-            if (rotation_ == 0) {
-                m = {scaleX_, 0, 0, scaleY_, 0, 0};
-            } else {
-                float cs = std::cos(rotation_), sn = std::sin(rotation_);
-                m = {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0, 0};
-            }
-        } else {
-            m = {scaleX_ * std::cos(skewY_ + rotation_), scaleX_ * std::sin(skewY_ + rotation_),
-                 -scaleY_ * std::sin(skewX_ + rotation_), scaleY_ * std::cos(skewX_ + rotation_), 0, 0};
-        }
-        m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
-        m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+        matrix_ = matrixOf({x_, y_, scaleX_, scaleY_, rotation_, skewX_, skewY_, alpha_}, pivotX_, pivotY_);
         dirty_ = false;
     }
     return matrix_;

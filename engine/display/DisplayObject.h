@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/display/Geometry.h"
+#include "engine/display/Interpolation.h"
 #include "engine/events/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,21 +37,23 @@ public:
     bool touchable() const { return touchable_; }
     const std::string& name() const { return name_; }
 
-    void setX(float v) { if (x_ != v) { x_ = v; dirty_ = true; } }
-    void setY(float v) { if (y_ != v) { y_ = v; dirty_ = true; } }
+    void setX(float v) { if (x_ != v) { willMove(); x_ = v; dirty_ = true; } }
+    void setY(float v) { if (y_ != v) { willMove(); y_ = v; dirty_ = true; } }
     void setPosition(float x, float y) { setX(x); setY(y); }
-    void setPivotX(float v) { if (pivotX_ != v) { pivotX_ = v; dirty_ = true; } }
-    void setPivotY(float v) { if (pivotY_ != v) { pivotY_ = v; dirty_ = true; } }
+    // A new pivot re-anchors the object: drawn at its new state until the next step.
+    void setPivotX(float v) { if (pivotX_ != v) { jumped(); pivotX_ = v; dirty_ = true; } }
+    void setPivotY(float v) { if (pivotY_ != v) { jumped(); pivotY_ = v; dirty_ = true; } }
     void setPivot(float x, float y) { setPivotX(x); setPivotY(y); }
-    void setScaleX(float v) { if (scaleX_ != v) { scaleX_ = v; dirty_ = true; } }
-    void setScaleY(float v) { if (scaleY_ != v) { scaleY_ = v; dirty_ = true; } }
+    void setScaleX(float v) { if (scaleX_ != v) { willMove(); scaleX_ = v; dirty_ = true; } }
+    void setScaleY(float v) { if (scaleY_ != v) { willMove(); scaleY_ = v; dirty_ = true; } }
     void setScale(float v) { setScaleX(v); setScaleY(v); }
     // Rotation in radians, normalised to -pi..pi.
     void setRotation(float radians);
-    void setSkewX(float v) { if (skewX_ != v) { skewX_ = v; dirty_ = true; } }
-    void setSkewY(float v) { if (skewY_ != v) { skewY_ = v; dirty_ = true; } }
-    void setAlpha(float v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
-    void setVisible(bool v) { visible_ = v; }
+    void setSkewX(float v) { if (skewX_ != v) { willMove(); skewX_ = v; dirty_ = true; } }
+    void setSkewY(float v) { if (skewY_ != v) { willMove(); skewY_ = v; dirty_ = true; } }
+    void setAlpha(float v);
+    // Shown again: drawn where it is now, not from where it was hidden.
+    void setVisible(bool v) { if (v && !visible_) jumped(); visible_ = v; }
     void setTouchable(bool v) { touchable_ = v; }
     void setName(std::string n) { name_ = std::move(n); }
 
@@ -84,6 +88,15 @@ public:
 
     bool hasVisibleArea() const { return visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
 
+    // Drawing between steps (see Interpolation). jumped(): the object's change in this step is a
+    // jump (a reset, a teleport), drawn at the new state until the next step. shiftPrevious():
+    // the state before this step moves along by (dx, dy), for a move that is no motion on screen
+    // (a repeating strip wrapped round by the length of its pattern).
+    void jumped();
+    void shiftPrevious(float dx, float dy);
+    // The alpha drawn now: the interpolated one while a present draws between steps.
+    float drawnAlpha() const { return drawingBlended_ ? blendedAlpha_ : alpha_; }
+
     EventDispatcher* bubbleParent() const override;
 
     std::shared_ptr<DisplayObject> sharedThis() {
@@ -98,6 +111,20 @@ protected:
 private:
     friend class DisplayObjectContainer;
 
+    // What interpolates between two steps.
+    struct Pose {
+        float x, y, scaleX, scaleY, rotation, skewX, skewY, alpha;
+    };
+    enum class Drawn { Stepped, Blended, Jumped };
+    // Keeps the state from before this step, the first time something changes in it.
+    void willMove() {
+        if (poseStep_ != Interpolation::step()) keepPreviousPose();
+    }
+    void keepPreviousPose();
+    // How the object is drawn at the blend `t`; `out` is the pose to draw when Blended.
+    Drawn drawnPose(float t, Pose& out) const;
+    static Matrix matrixOf(const Pose& p, float pivotX, float pivotY);
+
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
     float alpha_ = 1;
@@ -107,6 +134,13 @@ private:
     mutable Matrix matrix_;
     mutable bool dirty_ = true;
     bool inEnterFrameRegistry_ = false;
+    // The state before the step poseStep_ (valid when that is the current step); a new object
+    // counts as jumped in the step it was made in.
+    Pose previous_{};
+    std::uint32_t poseStep_ = Interpolation::step();
+    bool poseJumped_ = true;
+    bool drawingBlended_ = false;
+    float blendedAlpha_ = 1;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -25,6 +25,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
         return child;
     }
     if (child->parent_) child->parent_->removeChild(child.get());
+    // New here: drawn where it is now, never smeared from where it was before (or nowhere).
+    child->jumped();
     index = std::clamp(index, 0, numChildren());
     // Room for a few children at once: a container that gains its second child in a frame does
     // not allocate then.
@@ -157,17 +159,48 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha) {
-    renderChildren(renderer, toOutput, parentAlpha * alpha());
+    renderChildren(renderer, toOutput, parentAlpha * drawnAlpha());
 }
 
 void DisplayObjectContainer::renderChildren(Renderer& renderer, const Matrix& toOutput, float alpha) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
+        if (Interpolation::blending()) {
+            renderBetweenSteps(*c, renderer, toOutput, alpha);
+            continue;
+        }
         if (!c->hasVisibleArea()) continue;
         Matrix m = c->transformationMatrix();
         m.concat(toOutput);
         c->render(renderer, m, alpha);
     }
+}
+
+void DisplayObjectContainer::renderBetweenSteps(DisplayObject& c, Renderer& renderer, const Matrix& toOutput,
+                                                float alpha) {
+    DisplayObject::Pose p;
+    const DisplayObject::Drawn how = c.drawnPose(Interpolation::blend(), p);
+    if (how != DisplayObject::Drawn::Blended) {
+        if (!c.hasVisibleArea()) return;
+        Matrix m = c.transformationMatrix();
+        m.concat(toOutput);
+        if (how == DisplayObject::Drawn::Jumped) {
+            // The object and everything in it at the new state.
+            Interpolation::Stepped stepped;
+            c.render(renderer, m, alpha);
+        } else {
+            c.render(renderer, m, alpha);
+        }
+        return;
+    }
+    if (!c.visible() || p.alpha <= 0 || p.scaleX == 0 || p.scaleY == 0) return;
+    Matrix m = matrixOf(p, c.pivotX(), c.pivotY());
+    m.concat(toOutput);
+    Interpolation::countBlendedDraw();
+    c.blendedAlpha_ = p.alpha;
+    c.drawingBlended_ = true;
+    c.render(renderer, m, alpha);
+    c.drawingBlended_ = false;
 }
 
 void DisplayObjectContainer::collectDescendants(std::vector<DisplayObjectPtr>& out, EventType::Id type) {

@@ -11,7 +11,13 @@ Image::Image(std::shared_ptr<Texture> texture)
     resetTexCoords();
 }
 
-void Image::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+    // Another picture is another object to the eye: drawn at the new state, not slid there.
+    if (texture != texture_) jumped();
+    texture_ = std::move(texture);
+}
+
+void Image::showAnimationFrame(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
 void Image::readjustSize() {
     if (texture_) setSize(texture_->width(), texture_->height());
@@ -46,7 +52,7 @@ void Image::renderTile(Renderer& renderer, const Matrix& m, float alpha, const R
 
 void Image::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha) {
     if (!texture_ || !texture_->sdl()) return;
-    float alpha = parentAlpha * this->alpha();
+    float alpha = parentAlpha * drawnAlpha();
 
     if (tiled_) {
         float tw = texture_->nativeWidth(), th = texture_->nativeHeight();

@@ -15,7 +15,8 @@ public:
     }
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    // Changes the texture; the size stays unless readjustSize() is called.
+    // Changes the texture; the size stays unless readjustSize() is called. Between steps the image
+    // is drawn at its new state (see Interpolation).
     void setTexture(std::shared_ptr<Texture> texture);
     // Resizes the image to its texture's size.
     void readjustSize();
@@ -36,6 +37,8 @@ public:
 
 protected:
     explicit Image(std::shared_ptr<Texture> texture);
+    // The next picture of an animation: part of the object's motion, so no jump.
+    void showAnimationFrame(std::shared_ptr<Texture> texture);
 
 private:
     void renderTile(Renderer& renderer, const Matrix& m, float alpha, const Rectangle& rect, float u1, float v1);

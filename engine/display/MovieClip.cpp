@@ -92,7 +92,7 @@ void MovieClip::setCurrentFrame(int frame) {
 }
 
 void MovieClip::showFrame() {
-    if (!frames_.empty()) setTexture(frames_[currentFrame_].texture);
+    if (!frames_.empty()) showAnimationFrame(frames_[currentFrame_].texture);
 }
 
 void MovieClip::advanceTime(double seconds) {

@@ -26,7 +26,7 @@ void Quad::fillVertices(SDL_Vertex v[4], const Matrix& m, float alpha, const Rec
 
 void Quad::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha) {
     SDL_Vertex v[4];
-    fillVertices(v, toOutput, parentAlpha * alpha(), localRect());
+    fillVertices(v, toOutput, parentAlpha * drawnAlpha(), localRect());
     renderer.addQuad(nullptr, v);
 }
 

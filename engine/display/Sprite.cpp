@@ -16,7 +16,7 @@ void Sprite::unflatten() {
 }
 
 void Sprite::render(Renderer& renderer, const Matrix& toOutput, float parentAlpha) {
-    float a = parentAlpha * alpha();
+    float a = parentAlpha * drawnAlpha();
     bool clipped = !clipRect_.isEmpty();
     if (clipped) renderer.setClip(toOutput.transformRect(clipRect_));
 
@@ -26,6 +26,8 @@ void Sprite::render(Renderer& renderer, const Matrix& toOutput, float parentAlph
         if (needsRecording_) {
             // Recorded in local space at full opacity; replayed with the current transform and alpha.
             recorded_.clear();
+            // What is recorded is replayed later: the stepped state, never one between steps.
+            Interpolation::Stepped stepped;
             renderer.beginRecording(&recorded_);
             renderChildren(renderer, Matrix::identity(), 1.0f);
             renderer.endRecording();

@@ -165,7 +165,7 @@ Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
 
 void TextField::render(Renderer& renderer, const Matrix& m, float parentAlpha) {
     layout();
-    const float a = parentAlpha * alpha();
+    const float a = parentAlpha * drawnAlpha();
     const SDL_Color c{Color::red(color_), Color::green(color_), Color::blue(color_), Uint8(a * 255 + 0.5f)};
     for (const Placed& p : placed_) {
         const Texture* t = p.texture;
