@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include "engine/display/Interpolation.h"
 #include "engine/events/KeyboardEvent.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -16,6 +17,10 @@ namespace {
 App* g_app = nullptr;
 // Smaller than this and the smallest buttons could not be hit.
 constexpr int WindowMinWidth = 320, WindowMinHeight = 200;
+// Steps run at most before one present after a stall (the rest of the lost time is dropped).
+constexpr int MaxCatchUpSteps = 4;
+// A display that does not say its rate is taken for the usual one.
+constexpr int DefaultRefreshHz = 60;
 }
 
 App::App() = default;
@@ -28,6 +33,7 @@ App::~App() {
     juggler_.reset();
     gamepads_.close();
     renderer_.reset();
+    if (!presentLog_.close()) std::fprintf(stderr, "app: cannot write the present log\n");
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -87,9 +93,11 @@ bool App::init(const AppConfig& config, std::string* error) {
         windowedW_ = config_.outputWidth;
         windowedH_ = config_.outputHeight;
         SDL_SetWindowMinimumSize(window_, WindowMinWidth, WindowMinHeight);
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer_) return fail("cannot create a renderer");
+        setUpPresentation();
         SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
         // Controllers are for the window only: a headless run stays the same on any machine.
         if (!gamepads_.open()) std::fprintf(stderr, "app: no game controller support: %s\n", SDL_GetError());
@@ -127,30 +135,131 @@ void App::windowedSize(int& w, int& h) const {
     }
 }
 
+void App::setUpPresentation() {
+    // Vsync where the renderer offers it; SDL_RenderSetVSync also reaches renderers made without it.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+        SDL_RenderSetVSync(sdlRenderer_, 1);
+    vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode{};
+    refreshHz_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                         : DefaultRefreshHz;
+    if (const char* path = config_.presentLog.empty() ? nullptr : config_.presentLog.c_str()) {
+        presentLog_.open(path, SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+        presentLog_.note(std::string("renderer ") + (info.name ? info.name : "?"));
+        presentLog_.note("refresh_hz " + std::to_string(refreshHz_));
+        presentLog_.note(std::string("vsync ") + (vsync_ ? "1" : "0"));
+        presentLog_.note("fps " + std::to_string(config_.fps));
+        presentLog_.note(std::string("interpolate ") + (config_.interpolate ? "1" : "0"));
+    }
+}
+
 void App::run() {
 #if defined(__EMSCRIPTEN__)
-    // The browser owns the loop: it calls back once a frame, and a hidden tab deactivates the game.
+    // The browser owns the loop: it calls back at every display refresh with the time, the same
+    // clock as a desktop window turns that into steps, and a hidden tab deactivates the game.
+    auto clock = std::make_shared<FrameClock>(config_.fps, 1000000, MaxCatchUpSteps);
+    auto last = std::make_shared<double>(-1);
     browser::runMainLoop(
-        config_.fps, [this] { step(); return !quitRequested_; }, [this](bool visible) { setActive(visible); });
+        [this, clock, last](double nowMs) {
+            const double passed = *last < 0 ? 1000.0 / config_.fps : nowMs - *last;
+            *last = nowMs;
+            const int due = clock->advance(std::uint64_t(passed > 0 ? passed * 1000 : 0));
+            for (int i = 0; i < due && !quitRequested_; ++i) advanceStep();
+            if (active_ && !quitRequested_ && (due > 0 || config_.interpolate))
+                present(config_.interpolate ? float(clock->alpha()) : 1.0f, due);
+            if (due > 0 && frameEnd_) frameEnd_();
+            return quitRequested_ ? -1 : due;
+        },
+        [this](bool visible) { setActive(visible); });
     return;
 #endif
+    if (config_.headless) {
+        while (!quitRequested_) step();
+        return;
+    }
+    runWindow();
+}
+
+void App::runWindow() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double frameSeconds = frameTime();
-    Uint64 next = SDL_GetPerformanceCounter();
+    FrameClock clock(config_.fps, freq, MaxCatchUpSteps);
+    Uint64 last = SDL_GetPerformanceCounter();
+    nextRefresh_ = last;
+    // The first picture at once, stepped.
+    int due = 1;
     while (!quitRequested_) {
-        step();
-        if (config_.headless) continue;
-        next += Uint64(frameSeconds * freq);
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now < next) {
-            SDL_Delay(Uint32((next - now) * 1000 / freq));
-        } else if (now - next > freq / 4) {
-            next = now; // far behind (a breakpoint, a stall): do not try to catch up
+        for (int i = 0; i < due && !quitRequested_; ++i) advanceStep();
+        // A window in the background keeps its last picture and only listens (its steps do nothing).
+        bool presented = false;
+        if (active_ && !quitRequested_ && (due > 0 || config_.interpolate)) {
+            present(config_.interpolate ? float(clock.alpha()) : 1.0f, due);
+            presented = true;
         }
+        // The observer hears each present that shows new steps.
+        if (due > 0 && frameEnd_) frameEnd_();
+        paceToRefresh(presented);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        due = clock.advance(now - last);
+        last = now;
+    }
+}
+
+void App::paceToRefresh(bool presented) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / Uint64(refreshHz_ > 0 ? refreshHz_ : DefaultRefreshHz);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (presented && vsync_) {
+        // Presents that come back far sooner than a refresh are not waiting for the display (a
+        // virtual display, a driver that ignores the request): pace them with the timer instead.
+        const bool quick = now - lastPresent_ < period / 2;
+        lastPresent_ = now;
+        if (++timedPresents_ <= 60) {
+            if (quick) ++quickPresents_;
+            if (timedPresents_ == 60 && quickPresents_ > 30) {
+                vsync_ = false;
+                presentLog_.note("vsync 0 (presents do not wait)");
+            }
+        }
+        nextRefresh_ = now + period;
+        return;
+    }
+    nextRefresh_ += period;
+    // Far behind (a slow frame, a stall): start the schedule again from now.
+    if (now > nextRefresh_ + period) nextRefresh_ = now;
+    if (now >= nextRefresh_) return;
+    SDL_Delay(Uint32((nextRefresh_ - now) * 1000 / freq));
+    // The last part of a millisecond waits without sleeping (SDL_Delay rounds to whole ones).
+    while (SDL_GetPerformanceCounter() < nextRefresh_) {
+    }
+}
+
+void App::present(float blend, int steps) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Interpolation::setBlend(blend);
+    Interpolation::resetBlendedDraws();
+    drawStage();
+    Interpolation::setBlend(1);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
+    if (window_) SDL_RenderPresent(sdlRenderer_);
+    if (presentLog_.isOpen()) {
+        const double micros = double(drawn - start) * 1e6 / double(SDL_GetPerformanceFrequency());
+        presentLog_.record(SDL_GetPerformanceCounter(),
+                           {0, frames_, steps, blend, int(Interpolation::blendedDraws()), micros});
     }
 }
 
 void App::step() {
+    const std::uint64_t before = frames_;
+    advanceStep();
+    if (frames_ == before) return; // in the background: only listening
+    if (!config_.headless) render();
+    if (frameEnd_) frameEnd_();
+}
+
+void App::advanceStep() {
+    // What changes from here on keeps its state from before, for drawing between steps.
+    if (config_.interpolate) Interpolation::beginStep();
     pollEvents();
     MainThreadQueue::instance().drain();
     if (!active_) return;
@@ -159,8 +268,6 @@ void App::step() {
     juggler_->advanceTime(dt);
     elapsed_ += dt;
     ++frames_;
-    if (!config_.headless && active_) render();
-    if (frameEnd_) frameEnd_();
 }
 
 void App::drawStage() {
@@ -197,7 +304,10 @@ void App::render() {
 }
 
 bool App::screenshot(const std::string& path, std::string* error) {
-    drawStage();
+    {
+        Interpolation::Stepped stepped;
+        drawStage();
+    }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {
         if (error) *error = SDL_GetError();

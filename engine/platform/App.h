@@ -3,8 +3,10 @@
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/PresentLog.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -25,7 +27,12 @@ struct AppConfig {
     // The logical stage, fitted into the output with its proportions kept (letterboxed).
     float stageWidth = 1280;
     float stageHeight = 720;
+    // Gameplay steps a second (the pictures of a window come at the display's refresh rate).
     int fps = 24;
+    // A window draws between steps (see Interpolation); off, it shows each step's picture as is.
+    bool interpolate = true;
+    // Measuring: a record of every present is written here at exit (see PresentLog).
+    std::string presentLog;
     bool headless = false;
     bool fullscreen = false;
     std::uint32_t clearColor = 0x000000;
@@ -33,11 +40,18 @@ struct AppConfig {
 
 // The application: window (or headless surface), the stage, the fixed-step main loop and input.
 //
-// Every frame: input becomes touch and key events, work posted to the MainThreadQueue runs, the
-// stage's enter-frame event is sent, the application's juggler advances, and the stage is drawn.
-// Every frame advances the clock by exactly 1/fps, in a window as in headless mode (a slow
-// machine slows the game down rather than skipping steps), so a run can be replayed exactly.
-// Headless mode opens no window and draws only when a picture is asked for.
+// Every frame (a gameplay step): input becomes touch and key events, work posted to the
+// MainThreadQueue runs, the stage's enter-frame event is sent and the application's juggler
+// advances. Every frame advances the clock by exactly 1/fps, in a window as in headless mode, so
+// a run can be replayed exactly.
+//
+// A window presents at the display's refresh rate (vsync where the renderer offers it, a timer
+// at the display mode's rate otherwise) and runs the steps that real time makes due before each
+// present (FrameClock: a bounded catch-up after a stall, so a slow machine slows the game down
+// rather than spiralling). Between two steps the picture is drawn part of the way from the
+// previous step's state to the current one (Interpolation), unless the config turns it off.
+// Headless mode opens no window, draws only when a picture is asked for, and always draws the
+// stepped state.
 //
 // The stage keeps its proportions in any window: it is scaled uniformly and centred, the spare
 // space drawn in the stage's colour, and pointer positions go through the same transform.
@@ -65,10 +79,17 @@ public:
     const std::shared_ptr<Juggler>& jugglerPtr() const { return juggler_; }
     Renderer& renderer() { return *renderer_; }
 
-    // Runs frames until quit() (window mode: paced to the frame rate).
+    // Runs frames until quit() (window mode: in real time, presenting at the refresh rate).
     void run();
-    // Runs exactly one frame.
+    // Runs exactly one frame (window: and draws and presents its picture).
     void step();
+    // Draws between steps in a window (the setting; headless runs never do).
+    void setInterpolation(bool on) { config_.interpolate = on; }
+    bool interpolation() const { return config_.interpolate; }
+    // The display's refresh rate the window presents at (0 headless), and whether presents wait
+    // for the display's vertical blank (else a timer paces them).
+    int refreshRate() const { return refreshHz_; }
+    bool vsync() const { return vsync_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -120,6 +141,15 @@ public:
     Point windowToStage(float windowX, float windowY) const;
 
 private:
+    // One gameplay step without drawing.
+    void advanceStep();
+    // The window's loop: steps from real time, a present per refresh.
+    void runWindow();
+    // Draws the stage at `blend` between the last two steps and presents it.
+    void present(float blend, int steps);
+    // Waits for the next refresh when presents do not wait for the display themselves.
+    void paceToRefresh(bool presented);
+    void setUpPresentation();
     // Draws the stage into the output (no present).
     void drawStage();
     void drawLetterboxBars();
@@ -146,6 +176,13 @@ private:
     std::uint64_t draws_ = 0;
     std::uint64_t pointerPresses_ = 0;
     Gamepads gamepads_;
+    int refreshHz_ = 0;
+    bool vsync_ = false;
+    // Timer pacing: when the next refresh is due, in performance-counter ticks.
+    std::uint64_t nextRefresh_ = 0;
+    std::uint64_t lastPresent_ = 0;
+    int quickPresents_ = 0, timedPresents_ = 0;
+    PresentLog presentLog_;
     double elapsed_ = 0;
     std::uint64_t frames_ = 0;
     bool active_ = true;

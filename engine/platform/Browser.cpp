@@ -14,9 +14,7 @@ namespace engine::browser {
 namespace {
 
 struct Loop {
-    double periodMs = 1000.0 / 24;
-    double nextMs = 0;
-    std::function<bool()> frame;
+    std::function<int(double)> frame;
     std::function<void(bool)> visibility;
 };
 
@@ -25,19 +23,18 @@ Loop& theLoop() {
     return loop;
 }
 
-// Runs at the display's refresh; steps the game when its next frame is due. A frame that comes up to
-// a millisecond early counts as due, so a 24 fps game on a 60 Hz display steps every 2 or 3 refreshes.
+// Runs at every display refresh: the frame callback turns the time into gameplay steps and draws.
 void tick() {
     Loop& loop = theLoop();
     const double now = emscripten_get_now();
-    if (loop.nextMs == 0) loop.nextMs = now;
-    if (now + 1.0 < loop.nextMs) return;
-    loop.nextMs += loop.periodMs;
-    if (now - loop.nextMs > 250) loop.nextMs = now + loop.periodMs;  // far behind: no catching up
-    const bool goOn = loop.frame();
-    // The page shows how long frames take (its own statistics, read by the browser test).
-    EM_ASM({ if (Module.voltFrameDone) Module.voltFrameDone($0); }, emscripten_get_now() - now);
-    if (!goOn) {
+    const int steps = loop.frame(now);
+    // The page counts game frames and how long they take (its own statistics, read by the browser
+    // test): each step of this refresh is reported with its share of the time.
+    if (steps > 0) {
+        const double each = (emscripten_get_now() - now) / steps;
+        for (int i = 0; i < steps; ++i) EM_ASM({ if (Module.voltFrameDone) Module.voltFrameDone($0); }, each);
+    }
+    if (steps < 0) {
         emscripten_cancel_main_loop();
         EM_ASM({ if (Module.voltQuit) Module.voltQuit(); });
     }
@@ -52,9 +49,8 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 
 bool isBrowser() { return true; }
 
-void runMainLoop(int fps, std::function<bool()> frame, std::function<void(bool)> visibility) {
+void runMainLoop(std::function<int(double nowMs)> frame, std::function<void(bool)> visibility) {
     Loop& loop = theLoop();
-    loop.periodMs = 1000.0 / (fps > 0 ? fps : 24);
     loop.frame = std::move(frame);
     loop.visibility = std::move(visibility);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
@@ -74,7 +70,7 @@ void persistData() {
 #else
 
 bool isBrowser() { return false; }
-void runMainLoop(int, std::function<bool()>, std::function<void(bool)>) {}
+void runMainLoop(std::function<int(double)>, std::function<void(bool)>) {}
 void fitCanvas(float, float) {}
 void persistData() {}
 

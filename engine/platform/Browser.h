@@ -9,10 +9,11 @@ namespace engine::browser {
 // True in the web build.
 bool isBrowser();
 
-// Hands the frame loop to the browser: frame() runs once per 1/fps seconds of real time, paced by
-// the display's refresh, until it returns false. visibility(false) runs when the tab is hidden,
-// visibility(true) when it is shown again. Returns at once; the desktop build never calls it.
-void runMainLoop(int fps, std::function<bool()> frame, std::function<void(bool visible)> visibility);
+// Hands the frame loop to the browser: frame(now) runs at every display refresh with the time in
+// milliseconds, runs the gameplay steps that are due and draws; it returns the number of steps it
+// ran, or -1 to end the loop. visibility(false) runs when the tab is hidden, visibility(true) when
+// it is shown again. Returns at once; the desktop build never calls it.
+void runMainLoop(std::function<int(double nowMs)> frame, std::function<void(bool visible)> visibility);
 
 // Sizes the page's canvas to the largest rectangle of the stage's proportions that fits the browser
 // window, centred, and keeps doing so on every resize and rotation.
