@@ -72,6 +72,7 @@ void saveWindowState(const engine::Storage& storage, const engine::App& app) {
     engine::WindowState w;
     app.windowedSize(w.width, w.height);
     w.fullscreen = app.isFullscreen();
+    w.smooth = app.interpolation();
     const std::string text = w.format();
     auto st = storage.write(engine::StorageRoot::Data, engine::WindowState::kFile,
                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     constexpr bool remembersWindow = true;
 #endif
     std::optional<engine::Storage> windowFiles;
+    bool smooth = true;
     if (!o.headless && remembersWindow) {
         windowFiles = windowStorage(o.dataDir);
         if (windowFiles) {
@@ -205,8 +207,10 @@ int main(int argc, char** argv) {
                 o.height = last.height;
             }
             o.fullscreen = o.fullscreen || last.fullscreen;
+            smooth = last.smooth;
         }
     }
+    if (o.smooth) smooth = *o.smooth;
 
     volt::VoltMain::configura(o.width, o.height);
     engine::App app;
@@ -219,6 +223,9 @@ int main(int argc, char** argv) {
     config.stageWidth = float(volt::VoltMain::screenWidth);
     config.stageHeight = float(volt::VoltMain::screenHeight);
     config.fps = o.fps;
+    config.interpolate = smooth;
+    // Measuring the window's presents (scripts/present-stats).
+    if (const char* log = SDL_getenv("VOLT_PRESENT_LOG")) config.presentLog = log;
     config.clearColor = 0x000000;
     if (!app.init(config, &error)) {
         std::fprintf(stderr, "volt: %s\n", error.c_str());

@@ -32,6 +32,7 @@ WindowState WindowState::parse(std::string_view text) {
         if (key == "width") width = v;
         else if (key == "height") height = v;
         else if (key == "fullscreen") w.fullscreen = v != 0;
+        else if (key == "smooth") w.smooth = v != 0;
     }
     // A size is taken only as a pair within bounds.
     if (width >= kMinSize && width <= kMaxSize && height >= kMinSize && height <= kMaxSize) {
@@ -43,7 +44,7 @@ WindowState WindowState::parse(std::string_view text) {
 
 std::string WindowState::format() const {
     return "width = " + std::to_string(width) + "\nheight = " + std::to_string(height) +
-           "\nfullscreen = " + (fullscreen ? "1" : "0") + "\n";
+           "\nfullscreen = " + (fullscreen ? "1" : "0") + "\nsmooth = " + (smooth ? "1" : "0") + "\n";
 }
 
 } // namespace engine

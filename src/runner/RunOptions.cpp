@@ -17,7 +17,7 @@ const char* RunOptions::usage() {
     return "usage: volt [--headless] [--size WxH] [--fps N] [--seed N] [--media DIR] [--data-dir DIR]\n"
            "            [--lang es|en] [--start clasico|terror] [--empty-field] [--script FILE]\n"
            "            [--events FILE|-] [--max-frames N] [--fullscreen]\n"
-           "            [--exit-at-menu]\n"
+           "            [--smooth | --no-smooth] [--exit-at-menu]\n"
            "       volt --check-media [--media DIR]\n"
            "       volt --contact-sheet ATLAS OUT.png [--size WxH] [--media DIR]\n"
            "       volt --help | --version\n";
@@ -28,7 +28,9 @@ const char* RunOptions::helpText() {
            "  --size WxH          the screen in pixels (default: the last window size, else 1280x720);\n"
            "                      the logical stage is measured from it\n"
            "  --fullscreen        start in full screen (F11 or Alt+Enter toggles it)\n"
-           "  --fps N             display frame rate, 1 to 240 (default: the product settings' 24)\n"
+           "  --smooth, --no-smooth  draw motion between gameplay frames at the display's refresh rate,\n"
+           "                      or show each frame as it is; a window remembers the choice (default on)\n"
+           "  --fps N             gameplay frame rate, 1 to 240 (default: the product settings' 24)\n"
            "  --seed N            seed of the game's random source (repeatable runs)\n"
            "  --media DIR         the baked media folder (default: found next to the executable)\n"
            "  --data-dir DIR      where the save, key and settings files live (default: the user's data folder)\n"
@@ -138,6 +140,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             o.maxFramesGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--smooth" || a == "--no-smooth") {
+            o.smooth = a == "--smooth";
         } else if (a == "--exit-at-menu") {
             o.exitAtMenu = true;
         } else if (a == "--check-media") {

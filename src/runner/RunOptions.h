@@ -27,6 +27,7 @@ struct RunOptions {
     bool checkMedia = false;
     std::string sheetAtlas, sheetOut;
     bool fullscreen = false;
+    std::optional<bool> smooth;     // else as the window was left (on by default)
     bool help = false, version = false;
 
     // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -53,10 +53,13 @@ TEST(Letterbox, KeepsTheStageProportionsAndMapsBothWays) {
 
 TEST(WindowState, RoundTripsAndIgnoresWhatItDoesNotKnow) {
     WindowState w{1500, 900, true};
+    w.smooth = false;
     const WindowState back = WindowState::parse(w.format());
     EXPECT_EQ(back.width, 1500);
     EXPECT_EQ(back.height, 900);
     EXPECT_TRUE(back.fullscreen);
+    EXPECT_FALSE(back.smooth);
+    EXPECT_TRUE(WindowState::parse("width = 800\nheight = 600\n").smooth) << "drawing between steps is on unless turned off";
 
     EXPECT_FALSE(WindowState::parse("").hasSize());
     EXPECT_FALSE(WindowState::parse("width = 1500\n").hasSize());              // half a size
