@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "data/DataManager.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/display/Interpolation.h"
 #include "engine/display/Quad.h"
 #include "engine/events/EnterFrameEvent.h"
 #include "moviles/Especial.h"
@@ -264,6 +265,8 @@ void VoltEscenario::jugarTienda() {
 }
 
 void VoltEscenario::reset() {
+    // A new launch puts everything back at once: drawn at the new places, nothing slides there.
+    engine::Interpolation::cut();
     auto& j = juggler();
     j.removeTweens(this);
     j.removeDelayedCalls(this);

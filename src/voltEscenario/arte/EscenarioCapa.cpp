@@ -31,12 +31,16 @@ std::shared_ptr<EscenarioCapa> EscenarioCapa::create(std::shared_ptr<engine::Tex
 
 void EscenarioCapa::mueve(double dx) {
     corx -= dx / factorx;
+    double vuelta = 0;
     if (limite > 0) {
         // One wrap per call is enough at flight speeds; the loop keeps a very fast frame (or a
         // backwards move) inside the strip too.
-        while (corx < -limite) corx += limite;
-        while (corx > 0) corx -= limite;
+        while (corx < -limite) corx += limite, vuelta += limite;
+        while (corx > 0) corx -= limite, vuelta -= limite;
     }
+    // The wrap is no motion on screen (the copies look alike): drawn between frames, the strip
+    // only slides by dx.
+    if (vuelta != 0) shiftPrevious(float(vuelta), 0);
     setX(float(std::floor(corx + 0.5)));
 }
 
