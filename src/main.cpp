@@ -213,6 +213,10 @@ int main(int argc, char** argv) {
     if (o.smooth) smooth = *o.smooth;
 
     volt::VoltMain::configura(o.width, o.height);
+    volt::Arte::setMediaDir(o.mediaDir);
+    // A window decodes its first pictures while it opens; a headless run decodes a picture when it
+    // is first drawn.
+    if (!o.headless && o.sheetAtlas.empty()) volt::Arte::prefetchInicio();
     engine::App app;
     engine::AppConfig config;
     config.title = "Volt";
@@ -229,6 +233,7 @@ int main(int argc, char** argv) {
     config.clearColor = 0x000000;
     if (!app.init(config, &error)) {
         std::fprintf(stderr, "volt: %s\n", error.c_str());
+        volt::Arte::dispose();
         return 1;
     }
     volt::EventLog::setFrameSource([&app] { return app.frameCount(); });
@@ -238,7 +243,6 @@ int main(int argc, char** argv) {
             volt::EventLog::log("url", {{"address", address}});
             return true;
         });
-    volt::Arte::setMediaDir(o.mediaDir);
 
     if (!o.sheetAtlas.empty()) {
         if (!ContactSheet::render(app, o.mediaDir, o.sheetAtlas, o.sheetOut, &error)) {

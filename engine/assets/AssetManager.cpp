@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <system_error>
 
+#include "engine/assets/PicturePrefetch.h"
 #include "engine/assets/PngDecode.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -68,6 +69,8 @@ std::vector<std::unique_ptr<AssetManager::Job>> AssetManager::startJobs(std::vec
         job->item = std::move(item);
         if (decoding_ == Decoding::OnFirstDraw || job->item.picturePath.empty()) {
             job->done = true;
+        } else if (takePrefetched(*job, side)) {
+            job->done = true;
         } else {
             Job* j = job.get();
             auto decode = [j, side] {
@@ -93,6 +96,17 @@ std::vector<std::unique_ptr<AssetManager::Job>> AssetManager::startJobs(std::vec
         jobs.push_back(std::move(job));
     }
     return jobs;
+}
+
+bool AssetManager::takePrefetched(Job& job, int maxSide) const {
+    if (!PicturePrefetch::take(job.item.picturePath, job.pixels, job.error)) return false;
+    if (job.pixels && (job.pixels->w > maxSide || job.pixels->h > maxSide)) {
+        job.error = "cannot read picture " + job.item.picturePath + ": the picture is " +
+                    std::to_string(job.pixels->w) + " x " + std::to_string(job.pixels->h) +
+                    " pixels, more than the largest texture (" + std::to_string(maxSide) + ")";
+        job.pixels.reset();
+    }
+    return true;
 }
 
 void AssetManager::finishJob(Job& job) {

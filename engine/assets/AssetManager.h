@@ -84,6 +84,8 @@ private:
         std::atomic<bool> done{false};
     };
     std::vector<std::unique_ptr<Job>> startJobs(std::vector<Item> items) const;
+    // A picture PicturePrefetch decoded already (waiting for it if need be); false when none was started.
+    bool takePrefetched(Job& job, int maxSide) const;
     void finishJob(Job& job);
     void step(std::shared_ptr<bool> alive);
     void post();

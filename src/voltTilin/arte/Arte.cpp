@@ -1,6 +1,7 @@
 #include "voltTilin/arte/Arte.h"
 
 #include "VoltMain.h"
+#include "engine/assets/PicturePrefetch.h"
 #include "engine/display/BitmapFont.h"
 #include "engine/platform/App.h"
 #include "util/EventLog.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace volt {
 
@@ -42,19 +44,28 @@ engine::AssetManager& Arte::assets() {
 bool Arte::hasAssets() { return g_assets != nullptr; }
 
 void Arte::dispose() {
+    engine::PicturePrefetch::clear();
     if (g_assets) g_assets->purge();
     g_assets.reset();
 }
 
+namespace {
+// The atlases init() loads, by path without the extension.
+std::vector<std::string> atlasesInicio() {
+    return {g_media + "/fuente", g_media + "/comun" + VoltMain::hd, g_media + "/voltmain" + VoltMain::hd};
+}
+} // namespace
+
+void Arte::prefetchInicio() {
+    for (const std::string& base : atlasesInicio()) engine::PicturePrefetch::start(base + ".png");
+}
+
 void Arte::init(std::function<void()> onComplete) {
     auto& a = assets();
-    const std::string& m = g_media;
-    a.enqueue(m + "/fuente.png");
-    a.enqueue(m + "/fuente.xml");
-    a.enqueue(m + "/comun" + VoltMain::hd + ".png");
-    a.enqueue(m + "/comun" + VoltMain::hd + ".xml");
-    a.enqueue(m + "/voltmain" + VoltMain::hd + ".png");
-    a.enqueue(m + "/voltmain" + VoltMain::hd + ".xml");
+    for (const std::string& base : atlasesInicio()) {
+        a.enqueue(base + ".png");
+        a.enqueue(base + ".xml");
+    }
     a.loadQueue([onComplete](double ratio) {
         if (ratio < 1) return;
         registraFuentes();

@@ -23,6 +23,9 @@ public:
     // Queues the font sheet, the common and the menu art; at completion registers the fonts and
     // calls `onComplete` (the root controller's init).
     static void init(std::function<void()> onComplete);
+    // Starts decoding the pictures init() loads, before there is a window to show them (they decode
+    // while it opens); init() takes them over.
+    static void prefetchInicio();
     static void unloadMain();
     static void loadMain(std::function<void()> onComplete);
     static void loadEscenario(const std::string& escenario, std::function<void()> onComplete);

@@ -3,6 +3,7 @@
 // callback runs on the main thread in queue order, ending at 1.
 #include "../SoftwareTarget.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/PicturePrefetch.h"
 #include "engine/display/Image.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -129,4 +130,35 @@ TEST(AssetDecoding, ABrokenPictureIsReportedOrDrawsNothing) {
             EXPECT_FALSE(a.getTexture("corta"));
         }
     }
+}
+
+TEST(AssetDecoding, APrefetchedPictureIsTakenOverAndABrokenOneReported) {
+    SoftwareTarget target(128, 32);
+    Pictures p;
+    std::ofstream(p.dir / "nada.png") << "not a picture";
+    engine::PicturePrefetch::start(p.paths[1]);
+    engine::PicturePrefetch::start((p.dir / "nada.png").string());
+    engine::PicturePrefetch::start(p.paths[1]); // a second start of the same path changes nothing
+    AssetManager a;
+    a.setDecoding(AssetManager::Decoding::OverTurns);
+    std::vector<std::string> errors;
+    a.setErrorHandler([&](const std::string& e) { errors.push_back(e); });
+    a.enqueue(p.paths[1]);
+    a.enqueue((p.dir / "nada.png").string());
+    Carga r;
+    a.loadQueue([&](double ratio) { r.ratios.push_back(ratio); });
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(r.ratios, (std::vector<double>{0.5, 1.0})) << "both ready in the first turn";
+    EXPECT_TRUE(engine::PicturePrefetch::empty()) << "taken over";
+    ASSERT_TRUE(a.getTexture("p1"));
+    EXPECT_EQ(a.getTexture("p1")->width(), 128);
+    EXPECT_TRUE(a.getTexture("p1")->root()->decoded());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nada.png"), std::string::npos) << errors[0];
+
+    // What nobody took is dropped.
+    engine::PicturePrefetch::start(p.paths[2]);
+    EXPECT_FALSE(engine::PicturePrefetch::empty());
+    engine::PicturePrefetch::clear();
+    EXPECT_TRUE(engine::PicturePrefetch::empty());
 }
