@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,6 +77,7 @@ bool AudioDevice::open() {
     format_ = format;
     frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
 
+    Mix_HookMusicFinished(&AudioDevice::onMusicDone);
     int allocated = Mix_AllocateChannels(kInitialChannels);
     {
         std::lock_guard<std::mutex> lock(slotsMutex_);
@@ -100,6 +102,8 @@ void AudioDevice::close() {
     {
         std::lock_guard<std::mutex> lock(slotsMutex_);
         leftovers.swap(slots_);
+        leftovers.push_back(std::move(music_));
+        music_.reset();
     }
     for (auto& s : leftovers)
         if (s) s->finished = true;
@@ -190,8 +194,63 @@ bool AudioDevice::owns(const std::shared_ptr<ChannelState>& state) const {
     return i < slots_.size() && slots_[i] == state;
 }
 
+bool AudioDevice::ownsMusic(const ChannelState& state) const {
+    if (!open_ || !state.music) return false;
+    std::lock_guard<std::mutex> lock(slotsMutex_);
+    return music_.get() == &state;
+}
+
+void AudioDevice::haltMusic(ChannelState& state) {
+    const double seconds = Mix_GetMusicPosition(state.music.get());
+    state.musicStoppedAtMs = seconds >= 0 ? std::min(seconds * 1000.0, state.musicLengthMs) : state.offsetMs;
+    // Runs onMusicDone, which empties the slot and posts the (stopped) completion.
+    Mix_HaltMusic();
+    // The stream is done with it: it goes now, not whenever the completion is delivered.
+    state.music.reset();
+}
+
+bool AudioDevice::startMusic(const std::shared_ptr<ChannelState>& state, float volume) {
+    if (!open_ || !state || !state->music) return false;
+    std::shared_ptr<ChannelState> playing;
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        playing = music_;
+    }
+    // Starting a music replaces the one playing without telling its end: it is stopped here instead.
+    if (playing) stop(playing);
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        music_ = state;
+    }
+    Mix_VolumeMusic(mixVolume(volume));
+    // For the mixer 1 loop, like 0, is a single pass; above that the count of passes.
+    const int loops = static_cast<int>(std::min<std::uint64_t>(state->passes, 65535));
+    if (Mix_FadeInMusicPos(state->music.get(), loops, 0, state->offsetMs / 1000.0) != 0) {
+        std::fprintf(stderr, "audio: cannot play music: %s\n", Mix_GetError());
+        state->stopped = true;
+        std::lock_guard<std::mutex> lock(slotsMutex_);
+        if (music_ == state) music_.reset();
+        return false;
+    }
+    return true;
+}
+
+double AudioDevice::musicPositionMs(const ChannelState& state) const {
+    if (state.musicStoppedAtMs >= 0) return state.musicStoppedAtMs;
+    if (state.finished) return state.musicLengthMs;
+    if (!ownsMusic(state)) return state.offsetMs;
+    const double seconds = Mix_GetMusicPosition(state.music.get());
+    return seconds >= 0 ? std::min(seconds * 1000.0, state.musicLengthMs) : state.offsetMs;
+}
+
 void AudioDevice::stop(const std::shared_ptr<ChannelState>& state) {
     if (!state) return;
+    if (state->music) {
+        const bool owned = ownsMusic(*state);
+        state->stopped = true;
+        if (owned) haltMusic(*state);
+        return;
+    }
     state->stopped = true;
     // Between the check and the halt the channel can only finish (plays start on this thread), and
     // halting an idle channel does nothing.
@@ -199,18 +258,28 @@ void AudioDevice::stop(const std::shared_ptr<ChannelState>& state) {
 }
 
 void AudioDevice::setVolume(const std::shared_ptr<ChannelState>& state, float volume) {
+    if (state && state->music) {
+        if (ownsMusic(*state)) Mix_VolumeMusic(mixVolume(volume));
+        return;
+    }
     if (owns(state)) Mix_Volume(state->channel, mixVolume(volume));
 }
 
 void AudioDevice::stopAll() {
     ++stopAllEpoch_;
     if (!open_) return;
+    std::shared_ptr<ChannelState> music;
     {
         std::lock_guard<std::mutex> lock(slotsMutex_);
         for (auto& s : slots_)
             if (s) s->stopped = true;
+        music = music_;
     }
     Mix_HaltChannel(-1);
+    if (music) {
+        music->stopped = true;
+        haltMusic(*music);
+    }
 }
 
 void AudioDevice::onMix(int, void*, int len, void* udata) {
@@ -232,6 +301,18 @@ void AudioDevice::onMixDone(int channel, void* udata) {
     }
     if (!state) return;
     // The state is released on the main thread, never here: releasing its chunk calls into the mixer.
+    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, std::move(state));
+}
+
+void AudioDevice::onMusicDone() {
+    AudioDevice& device = instance();
+    std::shared_ptr<ChannelState> state;
+    {
+        std::lock_guard<std::mutex> lock(device.slotsMutex_);
+        state.swap(device.music_);
+    }
+    if (!state) return;
+    state->finished = true;
     MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, std::move(state));
 }
 

@@ -59,6 +59,11 @@ public:
     // Starts state->chunk on a free mixer channel at the volume, with state->passes - 1 repeats;
     // fills state->channel. False when nothing could be started; the state is then spent.
     bool start(const std::shared_ptr<ChannelState>& state, float volume);
+    // Starts state->music, state->passes times, from state->offsetMs at the volume, in place of the
+    // music playing (which ends as stopped). False when it could not start; the state is then spent.
+    bool startMusic(const std::shared_ptr<ChannelState>& state, float volume);
+    // Where a music play is: read from the stream while it plays, else where it stopped or ended.
+    double musicPositionMs(const ChannelState& state) const;
     // Halt or re-volume the channel only while it is still playing this state, never a newer play
     // that reuses the channel number.
     void stop(const std::shared_ptr<ChannelState>& state);
@@ -80,11 +85,16 @@ private:
     ~AudioDevice();
 
     bool owns(const std::shared_ptr<ChannelState>& state) const;
+    bool ownsMusic(const ChannelState& state) const;
+    // Halts the music this state plays, noting where it was.
+    void haltMusic(ChannelState& state);
     int findFreeChannel();
 
     // Mixer callbacks (audio thread, or the main thread inside a halt; the mixer's lock is held).
     static void onMix(int channel, void* stream, int len, void* udata);
     static void onMixDone(int channel, void* udata);
+    // The music stream ended or was halted (audio thread, or the main thread inside a halt).
+    static void onMusicDone();
 
     bool open_ = false;
     bool switchedOff_ = false;
@@ -101,6 +111,8 @@ private:
     // onMixDone with its own lock held.
     mutable std::mutex slotsMutex_;
     std::vector<std::shared_ptr<ChannelState>> slots_;
+    // The music play the stream holds, locked the same way.
+    std::shared_ptr<ChannelState> music_;
 };
 
 } // namespace engine

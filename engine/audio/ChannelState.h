@@ -5,6 +5,7 @@
 #include <memory>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -23,6 +24,10 @@ struct ChannelState {
     std::uint64_t passes = 1;              // the first play plus the repeats
     double offsetMs = 0;                   // where each pass starts, aligned to a sample frame
     double bytesPerMs = 0;                 // of the device format, 0 for a silent play
+    // A play of a streamed music instead of a chunk (see Music); its position is read from the stream.
+    std::shared_ptr<Mix_Music> music;
+    double musicLengthMs = 0;
+    double musicStoppedAtMs = -1;          // where stop() found it (main thread)
 
     std::atomic<std::uint64_t> processed{0}; // bytes the mixer has taken from the chunk for this play
     std::atomic<bool> finished{false};       // the mixer is done with it (ended, halted or never started)
@@ -43,6 +48,9 @@ struct ChannelState {
         passes = 1;
         offsetMs = 0;
         bytesPerMs = 0;
+        music.reset();
+        musicLengthMs = 0;
+        musicStoppedAtMs = -1;
         processed = 0;
         finished = false;
         stopped = false;

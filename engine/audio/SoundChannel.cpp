@@ -74,6 +74,7 @@ void SoundChannel::stop() {
 
 double SoundChannel::positionMs() const {
     const ChannelState& s = *state_;
+    if (s.music || s.musicLengthMs > 0) return AudioDevice::instance().musicPositionMs(s);
     if (s.bytesPerMs <= 0.0 || s.passBytes == 0) return s.offsetMs;
     std::uint64_t done = s.processed.load(std::memory_order_relaxed);
     if (done >= s.totalBytes()) return s.offsetMs + static_cast<double>(s.passBytes) / s.bytesPerMs;
@@ -82,6 +83,7 @@ double SoundChannel::positionMs() const {
 
 double SoundChannel::playedMs() const {
     const ChannelState& s = *state_;
+    if (s.music || s.musicLengthMs > 0) return positionMs() - s.offsetMs;
     if (s.bytesPerMs <= 0.0) return 0.0;
     return static_cast<double>(s.processed.load(std::memory_order_relaxed)) / s.bytesPerMs;
 }
@@ -92,7 +94,7 @@ void SoundChannel::setVolume(float volume) {
 }
 
 bool SoundChannel::isPlaying() const {
-    return state_->channel >= 0 && !state_->finished && !state_->stopped;
+    return (state_->channel >= 0 || state_->music) && !state_->finished && !state_->stopped;
 }
 
 int SoundChannel::channelNumber() const { return state_->channel; }
@@ -107,9 +109,12 @@ void SoundChannel::deliverCompletion(const std::shared_ptr<ChannelState>& state)
     state->finished = true;
     // The mixer is done with the sound: the play does not keep it loaded.
     state->chunk.reset();
+    const bool music = state->music != nullptr;
+    state->music.reset();
     if (state->stopped || state->stopAllEpoch != AudioDevice::instance().stopAllEpoch()) return;
-    // A play the mixer cut short without our stop() (the device closing, say) did not complete.
-    if (state->processed.load() < state->totalBytes()) return;
+    // A play the mixer cut short without our stop() (the device closing, say) did not complete; a
+    // music stream ends only when its passes are played or when it is halted, which stops it.
+    if (!music && state->processed.load() < state->totalBytes()) return;
     // Only a channel the game still holds reports its end (the pool's own reference does not count).
     if (auto owner = state->owner.lock(); owner && owner.use_count() > (owner->pooled_ ? 2 : 1))
         owner->dispatchEventWith(Event::SOUND_COMPLETE);

@@ -41,7 +41,8 @@ public:
     // most the device buffer (1024 frames, about 23 ms). After the last pass it stays at the end of
     // the sound; after stop() it stays where the play was stopped.
     double positionMs() const;
-    // All audio the mixer has taken for this play so far, in ms, repeats included.
+    // All audio the mixer has taken for this play so far, in ms, repeats included (a Music play:
+    // only the current pass, from the offset).
     double playedMs() const;
 
     float volume() const { return volume_; }

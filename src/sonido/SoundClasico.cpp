@@ -22,7 +22,7 @@ const SoundManager::Especial kEspeciales[] = {
 
 std::shared_ptr<SoundClasico> SoundClasico::create() {
     auto s = std::shared_ptr<SoundClasico>(new SoundClasico());
-    m_musica = s->sonido("m_clasico");
+    m_musica = cargaMusica("m_clasico");
     m_fin = s->sonido("m_clasicoFin");
     s->i_nube = s->sonido("item_nube");
     s->i_resorte = s->sonido("item_resorte");

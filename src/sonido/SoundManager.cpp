@@ -17,7 +17,7 @@ namespace volt {
 std::shared_ptr<SoundManager> SoundManager::SM;
 std::shared_ptr<engine::SoundChannel> SoundManager::channel_m;
 std::shared_ptr<engine::SoundChannel> SoundManager::channel_fx;
-std::shared_ptr<engine::Sound> SoundManager::m_musica;
+std::shared_ptr<engine::Music> SoundManager::m_musica;
 std::shared_ptr<engine::Sound> SoundManager::m_fin;
 std::shared_ptr<engine::Sound> SoundManager::int_boton;
 double SoundManager::mpos = 0;
@@ -66,6 +66,16 @@ std::shared_ptr<engine::Sound> SoundManager::cargaSonido(std::string_view name) 
     return s;
 }
 
+std::shared_ptr<engine::Music> SoundManager::cargaMusica(std::string_view name) {
+    if (!nombreValido(name)) {
+        std::cerr << "sound: refused the name \"" << name << "\"\n";
+        return nullptr;
+    }
+    auto m = engine::Music::load(config_.carpeta + std::string(name) + ".mp3");
+    if (!m->ok() && engine::AudioDevice::instance().isOpen()) std::cerr << "sound: " << m->error() << "\n";
+    return m;
+}
+
 double SoundManager::ahora() {
     if (config_.reloj) return config_.reloj();
     if (auto* app = engine::App::current()) return app->elapsedTime();
@@ -98,7 +108,7 @@ std::shared_ptr<engine::Sound> SoundManager::sonido(std::string_view name) {
 void SoundManager::init(SoundConfig config) {
     config_ = std::move(config);
     int_boton = cargaSonido("int_boton");
-    m_musica = cargaSonido("m_menu");
+    m_musica = cargaMusica("m_menu");
     if (config_.storage) {
         if (auto v = leeConfig(*config_.storage)) {
             sound_m = v->first;
@@ -161,7 +171,7 @@ void SoundManager::unloadEscenario() {
     m_fin.reset();
     stopMusic();
     SM.reset();
-    m_musica = cargaSonido("m_menu");
+    m_musica = cargaMusica("m_menu");
 }
 
 void SoundManager::loadRebote() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Music.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
 #include "engine/platform/Storage.h"
@@ -45,7 +46,7 @@ public:
     static std::shared_ptr<SoundManager> SM;               // current stage set, none outside a game
     static std::shared_ptr<engine::SoundChannel> channel_m;  // the music now playing
     static std::shared_ptr<engine::SoundChannel> channel_fx; // the shared effect channel
-    static std::shared_ptr<engine::Sound> m_musica;          // menu music, or the stage music
+    static std::shared_ptr<engine::Music> m_musica;          // menu music, or the stage music (streamed)
     static std::shared_ptr<engine::Sound> m_fin;             // the stage's end-of-launch jingle
     static std::shared_ptr<engine::Sound> int_boton;         // the button click
     static double mpos;     // music position saved at deactivation (ms); -1: do not resume
@@ -80,6 +81,8 @@ public:
 
     // Loads media/sounds/<name>.mp3; null for a name that is not a plain sound name.
     static std::shared_ptr<engine::Sound> cargaSonido(std::string_view name);
+    // The same file as a music, streamed while it plays rather than decoded whole.
+    static std::shared_ptr<engine::Music> cargaMusica(std::string_view name);
     // Plays once at the effects volume on a channel of its own.
     static std::shared_ptr<engine::SoundChannel> playFx(const std::shared_ptr<engine::Sound>& s);
     // Plays at the effects volume on the shared channel (it becomes channel_fx).

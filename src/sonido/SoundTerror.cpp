@@ -21,7 +21,7 @@ const SoundManager::Especial kEspeciales[] = {
 
 std::shared_ptr<SoundTerror> SoundTerror::create() {
     auto s = std::shared_ptr<SoundTerror>(new SoundTerror());
-    m_musica = s->sonido("m_terror");
+    m_musica = cargaMusica("m_terror");
     m_fin = s->sonido("m_terrorFin");
     s->i_rayo = s->sonido("item_rayo");
     s->i_baba = s->sonido("item_baba");
