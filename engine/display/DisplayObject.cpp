@@ -72,7 +72,13 @@ DisplayObject::Drawn DisplayObject::drawnPose(float t, Pose& out) const {
     float turn = rotation_ - p.rotation;
     if (turn > kPi) turn -= 2 * kPi;
     else if (turn < -kPi) turn += 2 * kPi;
-    out = {mix(p.x, x_),           mix(p.y, y_),           mix(p.scaleX, scaleX_),
+    // Whole points at both steps stay whole in between: what is placed on whole pixels (copies of
+    // a strip side by side) is drawn there, never on a fraction that would show the seams.
+    auto place = [t](float a, float b) {
+        const float v = a + (b - a) * t;
+        return a == std::floor(a) && b == std::floor(b) ? std::floor(v + 0.5f) : v;
+    };
+    out = {place(p.x, x_),         place(p.y, y_),         mix(p.scaleX, scaleX_),
            mix(p.scaleY, scaleY_), p.rotation + turn * t, mix(p.skewX, skewX_),
            mix(p.skewY, skewY_),   mix(p.alpha, alpha_)};
     return Drawn::Blended;

@@ -86,15 +86,27 @@ TEST_F(Entre, AMovingObjectIsDrawnHalfWayBetweenItsSteps) {
     raiz_->addChild(padre);
     Interpolation::beginStep();
     Interpolation::beginStep();
-    padre->setX(20);
-    hijo->setY(10);
-    EXPECT_NEAR(esquina(0.25f).x, 5, 1e-3);
-    EXPECT_NEAR(esquina(0.25f).y, 2.5f, 1e-3);
+    padre->setX(20.5f);
+    hijo->setY(10.5f);
+    EXPECT_NEAR(esquina(0.25f).x, 5.125f, 1e-3);
+    EXPECT_NEAR(esquina(0.25f).y, 2.625f, 1e-3);
 
     // A step that leaves it alone: it stays where the step before put it.
     Interpolation::beginStep();
-    EXPECT_NEAR(esquina(0.5f).x, 20, 1e-3);
-    EXPECT_NEAR(esquina(0.5f).y, 10, 1e-3);
+    EXPECT_NEAR(esquina(0.5f).x, 20.5f, 1e-3);
+    EXPECT_NEAR(esquina(0.5f).y, 10.5f, 1e-3);
+
+    // Whole points at both steps (copies of a strip placed on whole pixels) stay on whole pixels.
+    Interpolation::beginStep();
+    padre->setX(45);
+    hijo->setY(11);
+    EXPECT_NEAR(esquina(0.5f).x, 32.75f, 1e-3) << "20.5 to 45 half-way, not rounded";
+    EXPECT_NEAR(esquina(0.5f).y, 10.75f, 1e-3) << "10.5 to 11 half-way, not rounded";
+    Interpolation::beginStep();
+    padre->setX(20);
+    hijo->setY(0);
+    EXPECT_NEAR(esquina(0.5f).x, 33, 1e-3) << "45 to 20 half-way: 32.5, drawn at 33";
+    EXPECT_NEAR(esquina(0.5f).y, 6, 1e-3) << "11 to 0 half-way: 5.5, drawn at 6";
 }
 
 TEST_F(Entre, AJumpIsDrawnAtTheNewStateWithoutASmear) {
