@@ -26,7 +26,7 @@ def main():
             if line.startswith("#"):
                 notes.append(line[1:].strip())
                 continue
-            t, frame, steps, blend, blended, draw = line.split()
+            t, frame, steps, blend, blended, draw = line.split()[:6]
             rows.append((float(t), int(frame), int(steps), float(blend), int(blended), float(draw)))
     kick = end = None
     with open(sys.argv[2]) as f:
@@ -48,11 +48,15 @@ def main():
     new = sum(1 for r in flight[1:] if r[2] > 0 or r[4] > 0)
     draws = [r[5] for r in flight]
     for n in notes:
-        print(n)
+        if not n.startswith("seconds "):
+            print(n)
     print("flight: frames %d..%d, %.2f s, %d presents" % (flight[0][1], flight[-1][1], seconds, len(flight)))
     print("presents/s        %.1f" % ((len(flight) - 1) / seconds))
     print("new pictures/s    %.1f" % (new / seconds))
-    print("steps/s           %.1f" % ((flight[-1][1] - flight[0][1]) / seconds))
+    # Steps a second between the first and the last present that followed a step (each drawn
+    # within a refresh of its step).
+    stepped = [r for r in flight if r[2] > 0]
+    print("steps/s           %.2f" % ((stepped[-1][1] - stepped[0][1]) / (stepped[-1][0] - stepped[0][0])))
     print("interval median   %.1f ms" % statistics.median(intervals))
     print("interval p99      %.1f ms" % percentile(intervals, 0.99))
     print("interval max      %.1f ms" % max(intervals))

@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     config.interpolate = smooth;
     // Measuring the window's presents (scripts/present-stats).
     if (const char* log = SDL_getenv("VOLT_PRESENT_LOG")) config.presentLog = log;
+    if (const char* shots = SDL_getenv("VOLT_PRESENT_SHOTS")) config.presentShots = shots;
     config.clearColor = 0x000000;
     if (!app.init(config, &error)) {
         std::fprintf(stderr, "volt: %s\n", error.c_str());

@@ -97,8 +97,8 @@ bool App::init(const AppConfig& config, std::string* error) {
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer_) return fail("cannot create a renderer");
-        setUpPresentation();
         SDL_GetRendererOutputSize(sdlRenderer_, &outW_, &outH_);
+        setUpPresentation();
         // Controllers are for the window only: a headless run stays the same on any machine.
         if (!gamepads_.open()) std::fprintf(stderr, "app: no game controller support: %s\n", SDL_GetError());
     }
@@ -151,6 +151,14 @@ void App::setUpPresentation() {
         presentLog_.note(std::string("vsync ") + (vsync_ ? "1" : "0"));
         presentLog_.note("fps " + std::to_string(config_.fps));
         presentLog_.note(std::string("interpolate ") + (config_.interpolate ? "1" : "0"));
+        // "DIR:FRAME:COUNT": the pictures of COUNT presents in a row from gameplay frame FRAME on.
+        if (!config_.presentShots.empty()) {
+            char dir[512] = {};
+            unsigned long long from = 0;
+            int count = 0;
+            if (std::sscanf(config_.presentShots.c_str(), "%511[^:]:%llu:%d", dir, &from, &count) == 3)
+                presentLog_.captureFrom(dir, from, count, outW_, outH_);
+        }
     }
 }
 
@@ -241,6 +249,8 @@ void App::present(float blend, int steps) {
     drawStage();
     Interpolation::setBlend(1);
     const Uint64 drawn = SDL_GetPerformanceCounter();
+    if (std::uint8_t* shot = presentLog_.shotFor(frames_, outW_, outH_))
+        SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot, outW_ * 4);
     if (window_) SDL_RenderPresent(sdlRenderer_);
     if (presentLog_.isOpen()) {
         const double micros = double(drawn - start) * 1e6 / double(SDL_GetPerformanceFrequency());

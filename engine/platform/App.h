@@ -33,6 +33,8 @@ struct AppConfig {
     bool interpolate = true;
     // Measuring: a record of every present is written here at exit (see PresentLog).
     std::string presentLog;
+    // With the log: "DIR:FRAME:COUNT" keeps the pictures of COUNT presents in a row from frame FRAME.
+    std::string presentShots;
     bool headless = false;
     bool fullscreen = false;
     std::uint32_t clearColor = 0x000000;
