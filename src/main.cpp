@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -99,6 +100,19 @@ void exitAtMenu(engine::App& app) {
                      static_cast<unsigned long long>(app.frameCount()));
         app.quit();
     });
+}
+// A window leaves at once: closing the audio device (its thread's last buffers) and the renderer one
+// by one takes longer than the whole start, and the system frees all of it with the process. Nothing
+// the game keeps is lost: the save and the sound settings are written and flushed as they change,
+// the window's size just before this, and what is printed is flushed here. A driver that records
+// the sound into a file is closed first, so that the file is complete.
+[[noreturn]] void quickExit(int status) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string_view(driver) == "disk") engine::AudioDevice::instance().close();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 } // namespace
 
@@ -272,8 +286,11 @@ int main(int argc, char** argv) {
         }
         app.stage().removeChildren();
     }
+    status = status == 0 && volt::MainGame::fatalError() ? 1 : status;
+    volt::EventLog::setSink(nullptr);
+    if (eventsFile.is_open()) eventsFile.close();
+    if (!o.headless) quickExit(status);
     volt::Arte::dispose();
     engine::AudioDevice::instance().close();
-    volt::EventLog::setSink(nullptr);
-    return status == 0 && volt::MainGame::fatalError() ? 1 : status;
+    return status;
 }
