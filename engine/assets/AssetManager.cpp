@@ -117,8 +117,8 @@ void AssetManager::finishJob(Job& job) {
         std::string err;
         if (decoding_ == Decoding::OnFirstDraw)
             sheet = Texture::fromFileOnFirstDraw(item.picturePath, scaleFactor_, &err);
-        else if (job.pixels)
-            sheet = Texture::fromSurface(job.pixels.get(), scaleFactor_, &err);
+        else if (job.pixels && (sheet = Texture::fromSurface(job.pixels.get(), scaleFactor_, &err)))
+            sheet->root()->setReloadSource(Texture::fileSource(item.picturePath, Texture::maxSide()));
         else
             err = job.error;
         // The pixels are on the renderer now (or never will be): the decoded copy goes.

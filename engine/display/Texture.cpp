@@ -8,22 +8,59 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <vector>
 
 namespace engine {
 
+namespace {
+// Every root alive, for restoreAll() (main thread only, like the renderer).
+std::vector<TextureRoot*>& liveRoots() {
+    static std::vector<TextureRoot*> roots;
+    return roots;
+}
+} // namespace
+
 TextureRoot::TextureRoot(SDL_Texture* texture, int pixelWidth, int pixelHeight, float scale)
-    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale > 0 ? scale : 1) {}
+    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale > 0 ? scale : 1) {
+    liveRoots().push_back(this);
+}
 
 TextureRoot::TextureRoot(Source source, int pixelWidth, int pixelHeight, float scale)
     : texture_(nullptr), source_(std::move(source)), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
-      scale_(scale > 0 ? scale : 1) {}
+      scale_(scale > 0 ? scale : 1) {
+    reload_ = source_;
+    liveRoots().push_back(this);
+}
 
-TextureRoot::~TextureRoot() { dispose(); }
+TextureRoot::~TextureRoot() {
+    dispose();
+    auto& roots = liveRoots();
+    if (auto it = std::find(roots.begin(), roots.end(), this); it != roots.end()) {
+        *it = roots.back();
+        roots.pop_back();
+    }
+}
 
 void TextureRoot::dispose() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     source_ = nullptr;
+    reload_ = nullptr;
+}
+
+int TextureRoot::restoreAll() {
+    int lost = 0;
+    for (TextureRoot* r : liveRoots()) {
+        if (!r->texture_) continue; // never drawn yet, or disposed: nothing was lost
+        if (!r->reload_) {
+            ++lost;
+            continue;
+        }
+        SDL_DestroyTexture(r->texture_);
+        r->texture_ = nullptr;
+        r->source_ = r->reload_;
+    }
+    return lost;
 }
 
 void TextureRoot::realize() const {
@@ -95,9 +132,16 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale,
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale, std::string* error) {
-    SurfacePtr s = PngDecode::decodeFile(path, maxSide(), error);
+    const int side = maxSide();
+    SurfacePtr s = PngDecode::decodeFile(path, side, error);
     if (!s) return nullptr;
-    return fromSurface(s.get(), scale, error);
+    auto t = fromSurface(s.get(), scale, error);
+    if (t) t->root_->setReloadSource(fileSource(path, side));
+    return t;
+}
+
+TextureRoot::Source Texture::fileSource(const std::string& path, int maxSide) {
+    return [path, maxSide](std::string* why) { return PngDecode::decodeFile(path, maxSide, why); };
 }
 
 std::shared_ptr<Texture> Texture::fromFileOnFirstDraw(const std::string& path, float scale, std::string* error) {
@@ -124,9 +168,8 @@ std::shared_ptr<Texture> Texture::fromFileOnFirstDraw(const std::string& path, f
         return nullptr;
     }
     if (scale <= 0) scale = 1;
-    auto source = [path, side](std::string* why) { return PngDecode::decodeFile(path, side, why); };
     auto t = std::shared_ptr<Texture>(new Texture());
-    t->root_ = std::make_shared<TextureRoot>(TextureRoot::Source(source), header.width, header.height, scale);
+    t->root_ = std::make_shared<TextureRoot>(fileSource(path, side), header.width, header.height, scale);
     t->pixelRegion_ = {0, 0, float(header.width), float(header.height)};
     t->region_ = {0, 0, header.width / scale, header.height / scale};
     return t;

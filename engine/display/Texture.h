@@ -17,7 +17,8 @@ namespace engine {
 //
 // A root may also be made from a source that decodes the pixels the first time the picture is
 // drawn (runs that draw nothing, or rarely, decode nothing); a source that fails leaves a picture
-// that draws nothing, with the reason on stderr.
+// that draws nothing, with the reason on stderr. No copy of the pixels is kept once they are on the
+// renderer: a picture from a file keeps the way to decode it again instead (restoreAll()).
 class TextureRoot : public std::enable_shared_from_this<TextureRoot> {
 public:
     using Source = std::function<SurfacePtr(std::string* error)>;
@@ -42,6 +43,14 @@ public:
     // Every pixel is fully opaque (known for pictures small enough to look at when they are made).
     bool opaque() const { return opaque_; }
 
+    // Where the pixels can be had again (the file they came from), should the renderer lose them.
+    void setReloadSource(Source source) { reload_ = std::move(source); }
+    bool reloadable() const { return reload_ != nullptr; }
+    // After the renderer lost every texture (SDL_RENDER_DEVICE_RESET): each picture that can be had
+    // again is decoded again at its next draw; the others (made in memory) keep what the renderer
+    // left of them. Returns how many could not be restored.
+    static int restoreAll();
+
     // A texture of the current renderer from the surface, set up as every picture is drawn.
     static SDL_Texture* createTexture(SDL_Surface* surface, std::string* error);
     // Whether every pixel of the surface is opaque; pictures above kOpaqueCheckPixels count as not.
@@ -54,6 +63,7 @@ private:
 
     mutable SDL_Texture* texture_;
     mutable Source source_;
+    Source reload_;
     mutable bool opaque_ = false;
     int pixelWidth_, pixelHeight_;
     float scale_;
@@ -71,6 +81,8 @@ public:
     // it is drawn. Fails at once for a file that is missing, is not a PNG or is too large.
     static std::shared_ptr<Texture> fromFileOnFirstDraw(const std::string& path, float scale,
                                                         std::string* error = nullptr);
+    // Decodes the PNG file again (a root's source or reload source).
+    static TextureRoot::Source fileSource(const std::string& path, int maxSide);
     // The largest side in pixels a picture may have to become a texture of the current renderer.
     static int maxSide();
     // A region of another texture, in points of that texture; `frame` (x, y usually <= 0) places the

@@ -1,6 +1,7 @@
 #include "engine/platform/App.h"
 
 #include "engine/display/Interpolation.h"
+#include "engine/display/Texture.h"
 #include "engine/events/KeyboardEvent.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -475,6 +476,13 @@ void App::handleMouse(TouchPhase phase, int px, int py) {
     dispatchTouch(0, phase, p.x, p.y);
 }
 
+// The renderer lost every texture (a graphics device reset): pictures from files decode again as
+// they are next drawn.
+void App::restoreTextures() {
+    const int lost = TextureRoot::restoreAll();
+    std::fprintf(stderr, "app: the renderer was reset; %d picture(s) made in memory cannot be restored\n", lost);
+}
+
 void App::pollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -516,6 +524,9 @@ void App::pollEvents() {
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(ev.window);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            restoreTextures();
             break;
         default:
             if (Gamepads::Key k = gamepads_.handle(ev); k.code != 0) injectKey(k.code, k.down);

@@ -156,6 +156,7 @@ private:
     void drawStage();
     void drawLetterboxBars();
     void pollEvents();
+    void restoreTextures();
     // Window: focus, minimising, exposure and size.
     void handleWindowEvent(const SDL_WindowEvent& e);
     void updateOutputSize();

@@ -162,3 +162,27 @@ TEST(AssetDecoding, APrefetchedPictureIsTakenOverAndABrokenOneReported) {
     engine::PicturePrefetch::clear();
     EXPECT_TRUE(engine::PicturePrefetch::empty());
 }
+
+TEST(AssetDecoding, PicturesFromFilesComeBackAfterTheRendererLosesItsTextures) {
+    SoftwareTarget target(128, 32);
+    Pictures p;
+    AssetManager a;
+    a.setDecoding(AssetManager::Decoding::OverTurns);
+    load(a, p);
+    auto fromFile = a.getTexture("p1");
+    auto inMemory = engine::Texture::solid(4, 4, 0xFF00FFFF);
+    ASSERT_TRUE(fromFile && inMemory);
+    EXPECT_TRUE(fromFile->root()->decoded());
+    EXPECT_TRUE(fromFile->root()->reloadable()) << "the way back to the file is kept, not the pixels";
+    EXPECT_FALSE(inMemory->root()->reloadable());
+
+    EXPECT_GE(engine::TextureRoot::restoreAll(), 1) << "the picture made in memory cannot come back";
+    EXPECT_FALSE(fromFile->root()->decoded());
+    EXPECT_TRUE(inMemory->root()->decoded()) << "kept as the renderer left it";
+    auto img = engine::Image::create(fromFile);
+    target.renderer->beginFrame(0, engine::Matrix::identity());
+    img->render(*target.renderer, engine::Matrix::identity(), 1);
+    target.renderer->endFrame();
+    EXPECT_TRUE(fromFile->root()->decoded());
+    EXPECT_EQ(target.pixel(100, 10), 0x00FF00FFu);
+}
