@@ -3,6 +3,7 @@
 #include "voltTilin/RegistroPantallas.h"
 
 #include "VoltMain.h"
+#include "engine/platform/App.h"
 #include "util/Lenguaje.h"
 #include "voltTilin/arte/Arte.h"
 #include "voltTilin/displayUtil/Background.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::uint32_t kOcre = 0x996E03;
 constexpr float kSeparacion = 20; // from the vertical centre line to each switch
 constexpr float kSobreCentro = 40; // gap between the switches and the credits button below them
+constexpr std::uint32_t kAzul = 0x2F6FB8;
+constexpr float kBajoCreditos = 20; // gap between the credits button and the smooth-motion switch
+constexpr float kAnchoTextoSuave = 0.78f; // of the pill's width, inside its bolts
 } // namespace
 
 std::shared_ptr<Opciones> Opciones::create() { return std::make_shared<Opciones>(); }
@@ -56,6 +60,30 @@ Opciones::Opciones() {
     fx_->setEstado(ServiciosUI::isFXActivo());
     addChild(musica_);
     addChild(fx_);
+
+    // Smooth motion belongs to the window (remembered with its size), not to the save.
+    suave_ = Boton::create(a.getTexture("boton_jugar"), Boton::sinArgumentos([this] {
+                               if (auto* app = engine::App::current()) app->setInterpolation(!app->interpolation());
+                               muestraSuave();
+                           }));
+    suave_->setColor(kAzul);
+    suave_->setPosition((W - suave_->width()) / 2, creditos_->y() + creditos_->height() + kBajoCreditos);
+    addChild(suave_);
+    muestraSuave();
+}
+
+void Opciones::muestraSuave() {
+    const engine::App* app = engine::App::current();
+    const bool on = !app || app->interpolation();
+    const bool nuevo = !suave_->texto();
+    suave_->setTexto(Lenguaje::L(on ? "bsuave1" : "bsuave0"), 40, (suave_->height() - 45) / 2);
+    if (nuevo) {
+        // A long caption: kept between the pill's two bolts.
+        auto& t = *suave_->texto();
+        const float w = suave_->width() * kAnchoTextoSuave;
+        t.setFieldSize(w, t.height());
+        t.setX((suave_->width() - w) / 2);
+    }
 }
 
 void Opciones::onBackButton() { ServiciosUI::regresaPantalla(); }

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include "data/DataLoader.h"
+#include "util/Lenguaje.h"
+
 #include "engine/events/KeyboardEvent.h"
 #include "voltTilin/displayUtil/BarraTitulo.h"
 #include "voltTilin/displayUtil/Boton.h"
@@ -196,6 +199,31 @@ TEST_F(PantallasTest, OptionsSwitchesShowTheMuteStateAndToggleIt) {
     EXPECT_LT(op->botonFX()->y() + op->botonFX()->height(), 360);
     tap(*op->botonCreditos());
     EXPECT_EQ(top(), "creditos");
+}
+
+TEST_F(PantallasTest, OptionsSmoothMotionSwitchTurnsTheWindowsDrawingBetweenFramesOnAndOff) {
+    namespace fs = std::filesystem;
+    const fs::path media = fs::absolute(VOLT_MEDIA_BUILD_DIR);
+    DataLoader::Contexto ctx;
+    ctx.storage = std::make_shared<const engine::Storage>(media.parent_path(), fs::temp_directory_path());
+    ctx.carpeta = media.filename().string();
+    ASSERT_TRUE(Lenguaje::initLenguaje(ctx));
+    app->setInterpolation(true);
+    auto op = Opciones::create();
+    push(op);
+    EXPECT_GT(op->botonSuave()->y(), op->botonCreditos()->y() + op->botonCreditos()->height()) << "below the credits";
+    const std::string encendido = op->botonSuave()->texto()->text();
+    EXPECT_EQ(encendido, Lenguaje::L("bsuave1"));
+    EXPECT_FALSE(encendido.empty());
+    tap(*op->botonSuave());
+    EXPECT_FALSE(app->interpolation());
+    const std::string apagado = op->botonSuave()->texto()->text();
+    EXPECT_EQ(apagado, Lenguaje::L("bsuave0")) << "the caption says the switch is off";
+    EXPECT_NE(apagado, encendido);
+    EXPECT_EQ(Opciones::create()->botonSuave()->texto()->text(), apagado) << "a new options screen reads it again";
+    tap(*op->botonSuave());
+    EXPECT_TRUE(app->interpolation());
+    EXPECT_EQ(op->botonSuave()->texto()->text(), encendido);
 }
 
 TEST_F(PantallasTest, StackedMessagesCloseOneTouchAtATime) {
