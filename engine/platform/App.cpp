@@ -212,6 +212,9 @@ void App::runWindow() {
         due = clock.advance(now - last);
         last = now;
     }
+    // Written here, not only when the application is destroyed: the game leaves the process
+    // without tearing its devices down (see quickExit in main.cpp).
+    if (!presentLog_.close()) std::fprintf(stderr, "app: cannot write the present log\n");
 }
 
 void App::paceToRefresh(bool presented) {
