@@ -101,6 +101,9 @@ void Juggler::fillPools()
     poolsFilled_ = true;
     tweenPool_.reserve(kPoolSize);
     callPool_.reserve(kPoolSize);
+    // Room for every pooled tween and call running at once.
+    if (objects_.capacity() < 2 * kPoolSize)
+        objects_.reserve(2 * kPoolSize);
     for (std::size_t i = 0; i < kMadeAtOnce; ++i) {
         tweenPool_.push_back(std::make_shared<Tween>(nullptr, 0));
         tweenPool_.back()->reserveProperties(kPropertiesRoom);

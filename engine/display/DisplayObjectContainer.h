@@ -22,6 +22,8 @@ public:
     void removeChildren(int begin = 0, int end = -1);
 
     int numChildren() const { return int(children_.size()); }
+    // Room for n children, made now: a container that fills up in the frame loop allocates nothing.
+    void reserveChildren(std::size_t n) { children_.reserve(n); }
     DisplayObject* getChildAt(int index) const;
     DisplayObjectPtr getChildPtrAt(int index) const;
     DisplayObject* getChildByName(std::string_view name) const;

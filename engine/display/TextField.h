@@ -27,6 +27,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
+    // Room for a text of n bytes, made now: a field whose text changes in the frame loop then
+    // allocates nothing for texts up to that size.
+    void reserveText(std::size_t n) { text_.reserve(n); }
     const std::string& fontName() const { return fontName_; }
     void setFontName(std::string name);
     // The nominal size; -1 means the font's own size.

@@ -30,6 +30,9 @@ public:
     void removeEventListener(std::string_view type, ListenerId id);
     // Removes every listener of the type, or of every type when the type is empty.
     void removeEventListeners(std::string_view type = {});
+    // Room for n listeners, made now: an object that first gets listeners in the frame loop
+    // allocates nothing then.
+    void reserveListeners(std::size_t n) { entries_.reserve(n); }
     bool hasEventListener(std::string_view type) const { return hasEventListener(EventType::of(type)); }
     bool hasEventListener(EventType::Id type) const;
 

@@ -18,9 +18,9 @@ const char* FinRonda::mensajePorMetros(double m) {
     return m < 20 ? "frase1" : m < 50 ? "frase2" : m < 100 ? "frase3" : m < 200 ? "frase4" : m < 500 ? "frase5" : "frase6";
 }
 
-std::string FinRonda::mensajeFin(double avanceMetros, std::string_view mensaje, double grados) {
+std::string_view FinRonda::mensajeFin(double avanceMetros, std::string_view mensaje, double grados) {
     if (avanceMetros != 0) return mensajePorMetros(avanceMetros);
-    if (!mensaje.empty()) return std::string(mensaje);
+    if (!mensaje.empty()) return mensaje;
     return grados >= 45 ? "inclinacion" : "fuerza";
 }
 

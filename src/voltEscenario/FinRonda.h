@@ -24,8 +24,8 @@ public:
     // The message key the board shows at the end of a launch (finAnima): the comment when the
     // launch went somewhere; otherwise the failure's message when there is one (upsInclinacion,
     // upsFuerza); otherwise a hint from the release angle: "inclinacion" at 45 degrees or more
-    // (aimed into the ground), else "fuerza".
-    static std::string mensajeFin(double avanceMetros, std::string_view mensaje, double grados);
+    // (aimed into the ground), else "fuerza". A view of a constant or of `mensaje` itself.
+    static std::string_view mensajeFin(double avanceMetros, std::string_view mensaje, double grados);
 
     // A hard wreck ("choque2") beyond 100 m counts towards the stage's wreck counter.
     static bool cuentaVolt(std::string_view tipo, double avanceMetros);

@@ -116,9 +116,15 @@ void VoltEscenario::onArteComplete() {
 
 void VoltEscenario::init() {
     const double W = VoltMain::screenWidth, H = VoltMain::screenHeight;
+    // The round's layers, the scenery and the set pieces shown from launch to launch, the board,
+    // the message: room made now, so that adding them in the frame loop allocates nothing.
+    reserveChildren(32);
+    mensaje.reserve(64);
     fondo_ = engine::Quad::create(float(W), float(H), colorFondo());
     addChild(fondo_);
     contenido_ = engine::Sprite::create();
+    // The field's pickups live in the content layer too (some thirty at a time).
+    contenido_->reserveChildren(256);
     contenido_->setTouchable(false);
     addChild(contenido_);
 
@@ -146,6 +152,7 @@ void VoltEscenario::init() {
     contenido_->addChild(escenario);
 
     nave_ = creaNave();
+    nave_->reserveListeners(8);
     nave_->setX(160);
     nave_->setPosY(limitepiso);
     contenido_->addChild(nave_);

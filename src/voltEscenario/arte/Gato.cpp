@@ -22,6 +22,8 @@ void Gato::construye(double maxHeight) {
     gatoBarras_.reserve(std::size_t(pares) * 2);
     for (int i = 0; i < pares * 2; ++i) gatoBarras_.push_back(GatoBarra::create(tex));
     explosionAr_.reserve(gatoBarras_.size());
+    // The bars are shown pair by pair as the cat climbs.
+    reserveChildren(gatoBarras_.size());
     reset();
 }
 

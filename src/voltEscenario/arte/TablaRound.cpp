@@ -19,6 +19,7 @@ void TablaRound::construye() {
     score_->setPosition(15, 30);
     addChild(score_);
     mensaje_ = engine::TextField::create(250, 70, "", "BestFontEvar", 30);
+    mensaje_->reserveText(256);
     mensaje_->setAutoScale(true);
     mensaje_->setPosition(15, 105);
     addChild(mensaje_);

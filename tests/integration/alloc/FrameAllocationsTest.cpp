@@ -156,10 +156,10 @@ TEST(FrameAllocations, NoFrameOfARoundAllocates) {
         volt::VoltMain root(j.app, VOLT_MEDIA_BUILD_DIR, o);
         volt::HeadlessRunner runner(j.app, std::move(*script), 20000);
         long before = 0;
-        // Frames count from the second launch (the first has brought every buffer of the round to
-        // its working size) to the end of the last one.
+        // Frames count from the first launch (the round's set-up and loading are done by then) to
+        // the end of the last one.
         runner.setFrameObserver([&](bool beforeFrame) {
-            const bool inRound = volt::EventLog::count("launch_start") >= 2 && volt::EventLog::count("launch_end") < 3;
+            const bool inRound = volt::EventLog::count("launch_start") >= 1 && volt::EventLog::count("launch_end") < 3;
             if (beforeFrame) {
                 if (g_traces && inRound) std::fprintf(stderr, "==== frame %llu\n", (unsigned long long)j.app.frameCount() + 1);
                 before = g_allocations.load();
