@@ -1,11 +1,10 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -13,13 +12,17 @@ class SoundChannel;
 
 // Everything the mixer and the main thread share about one play of a sound.
 //
-// One ChannelState exists per Sound::play() call. The AudioDevice keeps it in the slot of its mixer
-// channel for as long as the mixer plays it, so the raw pointer handed to the mixer's effect callbacks
-// stays valid; the SoundChannel object the game holds keeps it too. The audio thread only touches the
-// atomics; everything else is written before the play starts and read afterwards.
+// Each Sound::play() call fills one (pooled with its SoundChannel, see SoundChannel::acquire). The
+// AudioDevice keeps it in the slot of its mixer channel for as long as the mixer plays it, so the raw
+// pointers handed to the mixer (the effect's state, the view) stay valid; the SoundChannel object the
+// game holds keeps it too. The audio thread only touches the atomics; everything else is written
+// before the play starts and read afterwards.
 struct ChannelState {
     int channel = -1;                      // mixer channel, -1 for a silent play
-    std::shared_ptr<Mix_Chunk> chunk;      // what the mixer plays; an offset view keeps its source alive
+    std::shared_ptr<Mix_Chunk> chunk;      // the loaded sound, kept alive while the mixer plays it
+    // A play from an offset reads the loaded samples from there through this view of them (no copy,
+    // nothing allocated); `view.abuf` is null for a play from the start.
+    Mix_Chunk view{};
     std::uint64_t passBytes = 0;           // bytes of one pass, from the offset to the end of the sound
     std::uint64_t passes = 1;              // the first play plus the repeats
     double offsetMs = 0;                   // where each pass starts, aligned to a sample frame
@@ -39,11 +42,14 @@ struct ChannelState {
     bool delivered = false;                  // the completion task has run
 
     std::uint64_t totalBytes() const { return passBytes * passes; }
+    // What the mixer is given to play.
+    Mix_Chunk* mixChunk() { return view.abuf ? &view : chunk.get(); }
 
     // Back to the state of a fresh play (a pooled channel starting again).
     void clear() {
         channel = -1;
         chunk.reset();
+        view = Mix_Chunk{};
         passBytes = 0;
         passes = 1;
         offsetMs = 0;

@@ -85,31 +85,22 @@ std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, floa
     if (offsetFrames >= static_cast<double>(totalFrames)) return playSilent(lengthMs(), volume);
     const std::uint64_t startFrame = static_cast<std::uint64_t>(offsetFrames);
 
-    // Plays the mixer takes get channels of their own (a recording run showed silence with pooled
-    // ones on the mixer; until that is understood only silent plays are pooled).
-    auto state = std::make_shared<ChannelState>();
-    auto channel = std::make_shared<SoundChannel>(state, volume);
-    state->owner = channel;
+    auto channel = SoundChannel::acquire(volume);
+    const std::shared_ptr<ChannelState>& state = channel->state();
     state->passBytes = (totalFrames - startFrame) * frameBytes;
     state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
     state->offsetMs = static_cast<double>(startFrame) / framesPerMs;
     state->bytesPerMs = framesPerMs * static_cast<double>(frameBytes);
     state->stopAllEpoch = device.stopAllEpoch();
 
-    if (startFrame == 0) {
-        state->chunk = chunk_;
-    } else {
-        // A view into the loaded buffer from the offset on; its deleter holds the source chunk, so the
-        // buffer lives as long as the view does.
-        Mix_Chunk* view = Mix_QuickLoad_RAW(chunk_->abuf + startFrame * frameBytes,
-                                            static_cast<Uint32>(state->passBytes));
-        if (!view) {
-            std::fprintf(stderr, "%s: cannot play from %.1f ms: %s\n", path_.c_str(), offsetMs,
-                         Mix_GetError());
-            return playSilent(state->offsetMs, volume);
-        }
-        std::shared_ptr<Mix_Chunk> source = chunk_;
-        state->chunk = std::shared_ptr<Mix_Chunk>(view, [source](Mix_Chunk* c) { freeChunk(c); });
+    state->chunk = chunk_;
+    if (startFrame != 0) {
+        // The state's view reads the loaded buffer from the offset on; the state holds the sound's
+        // chunk, so the buffer lives as long as the play does.
+        state->view.allocated = 0;
+        state->view.abuf = chunk_->abuf + startFrame * frameBytes;
+        state->view.alen = static_cast<Uint32>(state->passBytes);
+        state->view.volume = chunk_->volume;
     }
 
     if (!device.start(state, channel->volume())) return playSilent(state->offsetMs, volume);

@@ -109,6 +109,7 @@ void SoundChannel::deliverCompletion(const std::shared_ptr<ChannelState>& state)
     state->finished = true;
     // The mixer is done with the sound: the play does not keep it loaded.
     state->chunk.reset();
+    state->view = Mix_Chunk{};
     const bool music = state->music != nullptr;
     state->music.reset();
     if (state->stopped || state->stopAllEpoch != AudioDevice::instance().stopAllEpoch()) return;

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -259,4 +260,35 @@ TEST_F(AudioTest, MoreSoundsThanChannelsAllocatesChannels) {
     EXPECT_GT(engine::AudioDevice::instance().allocatedChannels(), before);
     for (auto& c : channels) EXPECT_TRUE(c->isPlaying());
     EXPECT_EQ(Mix_Playing(-1), before + 5);
+}
+
+TEST_F(AudioTest, ChannelsComeBackOnlyWhenNobodyHoldsThemAndTheMixerIsDone) {
+    auto sound = load("tone300.wav");
+    // Plays nobody holds but the mixer, more of them than the pool makes at once.
+    std::vector<const SoundChannel*> playing;
+    std::vector<int> numbers;
+    for (int i = 0; i < 40; ++i) {
+        auto c = sound->play(i % 2 ? 50.0 : 0.0, 1);
+        playing.push_back(c.get());
+        numbers.push_back(c->channelNumber());
+    }
+    // While they play, every new play gets a channel object and a mixer channel of its own.
+    for (int i = 0; i < 10; ++i) {
+        auto c = sound->play();
+        EXPECT_EQ(std::count(playing.begin(), playing.end(), c.get()), 0) << "a playing channel was handed out again";
+        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), c->channelNumber()), 0);
+        c->stop();
+    }
+    // Once the mixer is done with them and their ends were delivered, they are handed out again,
+    // fresh: nothing of the last play (listeners, position, completion) carries over.
+    ASSERT_TRUE(pumpUntil([] { return Mix_Playing(-1) == 0; }));
+    drain();
+    auto again = sound->play(100);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), again.get()), 1) << "the pool did not hand one back";
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_NEAR(again->positionMs(), 100.0, 30.0);
+    CompletionLog log;
+    log.watch(again);
+    ASSERT_TRUE(pumpUntil([&] { return log.count > 0; }));
+    EXPECT_EQ(log.count, 1);
 }
