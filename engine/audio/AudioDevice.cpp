@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 1024;
+constexpr auto kStepWait = std::chrono::seconds(2);
 
 } // namespace
 
@@ -78,6 +80,10 @@ bool AudioDevice::open() {
     frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
 
     Mix_HookMusicFinished(&AudioDevice::onMusicDone);
+    mixedBytes_ = 0;
+    steppingOff_ = false;
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &AudioDevice::onPostMix, nullptr, nullptr);
+
     int allocated = Mix_AllocateChannels(kInitialChannels);
     {
         std::lock_guard<std::mutex> lock(slotsMutex_);
@@ -175,7 +181,7 @@ bool AudioDevice::start(const std::shared_ptr<ChannelState>& state, float volume
     }
     Mix_Volume(channel, mixVolume(volume));
     int loops = static_cast<int>(state->passes - 1);
-    if (Mix_PlayChannel(channel, state->chunk.get(), loops) < 0) {
+    if (Mix_PlayChannel(channel, state->mixChunk(), loops) < 0) {
         std::fprintf(stderr, "audio: cannot play on channel %d: %s\n", channel, Mix_GetError());
         // Unregistering runs onMixDone, which empties the slot and posts the task; the play never
         // started, so that task must not report completion. The state is spent: the caller plays
@@ -280,6 +286,30 @@ void AudioDevice::stopAll() {
         music->stopped = true;
         haltMusic(*music);
     }
+}
+
+void AudioDevice::stepMixer(double ms) {
+    if (!open_ || steppingOff_ || !(ms > 0.0)) return;
+    const double target = static_cast<double>(mixedBytes()) + ms * frequency_ / 1000.0 * frameBytes_;
+    bool mixed;
+    {
+        std::unique_lock<std::mutex> lock(mixedMutex_);
+        mixed = mixedMore_.wait_for(lock, kStepWait, [&] { return static_cast<double>(mixedBytes()) >= target; });
+    }
+    if (!mixed) {
+        std::fprintf(stderr, "audio: the device has stopped taking sound; the run goes on without waiting for it\n");
+        steppingOff_ = true;
+    }
+}
+
+void AudioDevice::onPostMix(int, void*, int len, void*) {
+    if (len <= 0) return;
+    AudioDevice& device = instance();
+    {
+        std::lock_guard<std::mutex> lock(device.mixedMutex_);
+        device.mixedBytes_.fetch_add(static_cast<std::uint64_t>(len), std::memory_order_relaxed);
+    }
+    device.mixedMore_.notify_one();
 }
 
 void AudioDevice::onMix(int, void*, int len, void* udata) {

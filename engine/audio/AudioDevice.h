@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -56,7 +58,7 @@ public:
     int allocatedChannels() const;
 
     // Used by Sound and SoundChannel.
-    // Starts state->chunk on a free mixer channel at the volume, with state->passes - 1 repeats;
+    // Starts state->mixChunk() on a free mixer channel at the volume, with state->passes - 1 repeats;
     // fills state->channel. False when nothing could be started; the state is then spent.
     bool start(const std::shared_ptr<ChannelState>& state, float volume);
     // Starts state->music, state->passes times, from state->offsetMs at the volume, in place of the
@@ -73,6 +75,15 @@ public:
     void stopAll();
     // Counts the stopAll() calls; a play remembers the count it started under.
     std::uint64_t stopAllEpoch() const { return stopAllEpoch_; }
+
+    // Waits until the mixer has mixed `ms` more of output than it had at the call (at most 2 s; a
+    // device that stops taking sound ends the waiting for good). A headless run with a sound device
+    // (one that records what it plays, say) calls it after every frame: it runs many times faster
+    // than real time, and without waiting it could end, on a busy machine, before the mixer's thread
+    // had mixed any of the sounds of its last frames, or of all of them.
+    void stepMixer(double ms);
+    // Output the mixer has produced since the device opened, in bytes of the device format.
+    std::uint64_t mixedBytes() const { return mixedBytes_.load(std::memory_order_relaxed); }
 
     // Mixer volume (0..128) for a volume of 0..1; NaN counts as silence.
     static int mixVolume(float volume);
@@ -95,6 +106,8 @@ private:
     static void onMixDone(int channel, void* udata);
     // The music stream ended or was halted (audio thread, or the main thread inside a halt).
     static void onMusicDone();
+    // Counts the output of every mixing pass (a post effect, on the audio thread).
+    static void onPostMix(int channel, void* stream, int len, void* udata);
 
     bool open_ = false;
     bool switchedOff_ = false;
@@ -113,6 +126,12 @@ private:
     std::vector<std::shared_ptr<ChannelState>> slots_;
     // The music play the stream holds, locked the same way.
     std::shared_ptr<ChannelState> music_;
+
+    // Output mixed so far, counted by the audio thread under mixedMutex_, waited for by stepMixer.
+    std::atomic<std::uint64_t> mixedBytes_{0};
+    std::mutex mixedMutex_;
+    std::condition_variable mixedMore_;
+    bool steppingOff_ = false; // the device stopped taking sound while waited for
 };
 
 } // namespace engine

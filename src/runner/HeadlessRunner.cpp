@@ -1,5 +1,6 @@
 #include "runner/HeadlessRunner.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/events/KeyboardEvent.h"
 #include "engine/platform/App.h"
 #include "util/EventLog.h"
@@ -18,6 +19,9 @@ bool HeadlessRunner::frame() {
     if ((long long)app_.frameCount() >= maxFrames_) return false;
     if (observer_) observer_(true);
     app_.step();
+    // With a sound device open (a run that records what it plays, say), the mixer mixes at least
+    // this frame's time of output before the next frame, however busy the machine is.
+    engine::AudioDevice::instance().stepMixer(app_.frameTime() * 1000.0);
     if (observer_) observer_(false);
     return true;
 }

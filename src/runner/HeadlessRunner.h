@@ -12,10 +12,11 @@ class App;
 
 namespace volt {
 
-// Plays a script against the running application on its virtual clock. Exit status: 0 when the
-// run ended normally (end of script, quit, or the frame limit), 2 for a script that cannot go on
-// (a wait that never came), with a message naming the line. The end of the run is logged as
-// "run_end" with the number of commands started, whether the game quit, and the status.
+// Plays a script against the running application on its virtual clock; with a sound device open,
+// each frame waits until the mixer has mixed the frame's time (AudioDevice::stepMixer). Exit
+// status: 0 when the run ended normally (end of script, quit, or the frame limit), 2 for a script
+// that cannot go on (a wait that never came), with a message naming the line. The end of the run
+// is logged as "run_end" with the number of commands started, whether the game quit, and the status.
 class HeadlessRunner {
 public:
     HeadlessRunner(engine::App& app, std::vector<ScriptCommand> commands, long long maxFrames);
