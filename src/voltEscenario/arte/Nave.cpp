@@ -66,6 +66,7 @@ void Nave::construye(double c) {
     const Equipo& eq = equipo();
 
     resorte_ = engine::Sprite::create();
+    resorte_->reserveChildren(2); // the spring's two clips, shown in flight
     resorte_->setY(75);
     addChild(resorte_);
     naveBase_ = engine::Image::create(VoltEscenario::textura(eq.nave));
