@@ -74,9 +74,8 @@ std::shared_ptr<SoundChannel> Music::play(double offsetMs, int repeatCount, floa
     if (!playable) return playSilent(ok() ? std::min(offsetMs, lengthMs_) : 0.0, volume);
     if (offsetMs >= lengthMs_) return playSilent(lengthMs_, volume);
 
-    auto state = std::make_shared<ChannelState>();
-    auto channel = std::make_shared<SoundChannel>(state, volume);
-    state->owner = channel;
+    auto channel = SoundChannel::acquire(volume);
+    const std::shared_ptr<ChannelState>& state = channel->state();
     state->music = music_;
     state->musicLengthMs = lengthMs_;
     state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
