@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up, whole-game and memory figures of the game executable, for one build or several side by side.
 
-    bench/loading.py [--runs N] [--no-window] [BUILD_DIR ...]     (default: build)
+    bench/loading.py [--runs N] [--no-window] [--data-root DIR] [BUILD_DIR ...]     (default: build)
 
 Each build directory holds `volt` with its `media/` beside it. For every build, alternating runs:
   headless game    a seeded 3-launch classic game played by a script, from process start to exit
@@ -9,6 +9,7 @@ Each build directory holds `volt` with its `media/` beside it. For every build, 
   window menu      the same in a real window on a virtual display (Xvfb)
   window round     a classic round in a window, one launch made with the mouse (xdotool), ended
                    after the flight by closing it: peak memory
+The start-up runs read the save an earlier run left; each game starts from a fresh save.
 Reported: medians of wall time, CPU time (user + system) and peak resident memory of the process,
 and for the menu runs the time the game itself reports from its start to the first menu frame.
 The window runs need Xvfb and xdotool (scripts/install-deps installs them); the audio driver is
@@ -101,12 +102,15 @@ def main():
     ap.add_argument("builds", nargs="*", default=["build"])
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--no-window", action="store_true")
+    ap.add_argument("--data-root", default=None,
+                    help="where the runs' data folders go (default: the system's temporary folder); the save is "
+                         "flushed to disk as it is written, so /dev/shm leaves the disk's flush time out")
     a = ap.parse_args()
     window = not a.no_window and shutil.which("Xvfb") and shutil.which("xdotool")
     if not a.no_window and not window:
         print("bench: no Xvfb or xdotool, the window runs are left out")
 
-    work = tempfile.mkdtemp(prefix="volt-bench-")
+    work = tempfile.mkdtemp(prefix="volt-bench-", dir=a.data_root)
     script = os.path.join(work, "game.txt")
     with open(script, "w") as f:
         f.write(GAME_SCRIPT)
@@ -129,12 +133,20 @@ def main():
                                            one_launch(xvfb.display))),
         ]
     results = {}
+    # The start-up runs start as a player's game does, with a save from an earlier run (made by one
+    # run that is not counted); the games start from a fresh save each time.
+    warm = {}
     try:
         for name, make in cases:
             runs = a.runs if name != "window round" else max(1, min(a.runs, 3))
+            if "menu" in name:
+                for b in a.builds:
+                    warm[(name, b)] = tempfile.mkdtemp(dir=work)
+                    cmd, env, during = make(os.path.join(b, "volt"), warm[(name, b)])
+                    run(cmd, env, during)
             for i in range(runs):
                 for b in a.builds:
-                    d = tempfile.mkdtemp(dir=work)
+                    d = warm.get((name, b)) or tempfile.mkdtemp(dir=work)
                     cmd, env, during = make(os.path.join(b, "volt"), d)
                     wall, cpu, rss, text = run(cmd, env, during)
                     if name == "window round" and not kicked(d):
