@@ -19,6 +19,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +121,13 @@ void exitAtMenu(engine::App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Blocks of a megabyte and more (decoded pictures and sounds, the renderer's textures) get pages
+    // of their own, which go back to the system when freed. Left to itself the allocator raises this
+    // limit to the largest block freed so far, and keeps later blocks of that size in its heaps,
+    // where freed memory stays with the process: about 8 MB more at the peak of a round.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = volt::RunOptions::parse(args, error);
