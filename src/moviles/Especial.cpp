@@ -64,10 +64,17 @@ void Especial::delReloj(const std::shared_ptr<engine::MovieClip>& c) {
     if (c) VoltEscenario::juggler().remove(c);
 }
 
+void Especial::prepara() {
+    portada_ = EspecialPortada::create(tex("todo"));
+    if (auto* sm = SoundManager::SM.get()) sm->precargaEspecial(subtipo);
+}
+
 void Especial::initEspecial() {
     auto* r = ronda();
     bgaux = UtilEspecial::getFade();
-    auto card = EspecialPortada::create(tex("todo"));
+    if (!portada_) prepara();
+    auto card = portada_;
+    card->setAlpha(1);
     bg = card;
     if (r && r->especialContent) {
         r->especialContent->addChild(bg);
@@ -82,9 +89,14 @@ void Especial::initEspecial() {
     }
     // The white comes back over the zoom-out, and the set piece is built under full white.
     if (bgaux) {
-        Anima(bgaux, kDestello).alpha(1).retraso(kIntro - kDestello).alTerminar([self] {
-            if (auto e = self.lock()) e->initFin();
-        });
+        // Guarded by the special (the white rectangle is kept for the whole run), the callback can
+        // hold `this`: a plain pointer is stored without allocating.
+        Anima(bgaux, kDestello)
+            .alpha(1)
+            .retraso(kIntro - kDestello)
+            .alTerminar([this] { initFin(); })
+            .tween()
+            ->setGuard(self);
     } else {
         VoltEscenario::juggler().delayCall(
             [self] {
@@ -108,18 +120,26 @@ std::optional<BonusResult> Especial::bonus(double dx, double dy, Nave&) { return
 
 void Especial::outroEspecial() {
     std::weak_ptr<Especial> self = std::static_pointer_cast<Especial>(sharedThis());
-    auto termina = [self] {
-        auto e = self.lock();
-        if (e && e->ronda()) e->ronda()->terminaEspecial();
-    };
     bgaux = UtilEspecial::getFade();
     auto* r = ronda();
     if (bgaux && r && r->especialContent) {
         bgaux->setAlpha(0);
         r->especialContent->addChild(bgaux); // on top
-        Anima(bgaux, kFade).alpha(1).alTerminar(termina);
+        // Guarded by the special, as the intro's white is.
+        Anima(bgaux, kFade)
+            .alpha(1)
+            .alTerminar([this] {
+                if (ronda()) ronda()->terminaEspecial();
+            })
+            .tween()
+            ->setGuard(self);
     } else {
-        VoltEscenario::juggler().delayCall(termina, kFade, this);
+        VoltEscenario::juggler().delayCall(
+            [self] {
+                auto e = self.lock();
+                if (e && e->ronda()) e->ronda()->terminaEspecial();
+            },
+            kFade, this);
     }
     if (auto* sm = SoundManager::SM.get()) sm->outroEspecial();
 }

@@ -18,6 +18,7 @@
 
 namespace volt {
 
+class EspecialPortada;
 class VoltEscenario;
 
 // A special: a pickup of its own kind that, when the vehicle touches it, takes over the screen
@@ -48,6 +49,10 @@ public:
     // The shared white rectangle of the intro and outro flashes.
     std::shared_ptr<engine::Quad> bgaux;
 
+    // Builds ahead what the intro shows (the title card) and loads the special's sounds, once its
+    // atlas is in: the touch in flight then builds and loads nothing. The round calls it when the
+    // specials' art has loaded.
+    virtual void prepara();
     // The intro: 2.0 s on the round's clock, then initFin.
     virtual void initEspecial();
     // Builds the set piece; the base does nothing.
@@ -100,6 +105,8 @@ protected:
 private:
     std::string escenario_;
     std::shared_ptr<const ContextoRonda> ctx_;
+    // The title card, made by prepara.
+    std::shared_ptr<EspecialPortada> portada_;
 };
 
 using EspecialPtr = std::shared_ptr<Especial>;

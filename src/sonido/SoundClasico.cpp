@@ -43,5 +43,8 @@ std::shared_ptr<engine::SoundChannel> SoundClasico::playItem(std::string_view s)
 }
 
 void SoundClasico::initEspecial(std::string_view s) { cargaEspecial(s, kEspeciales, std::size(kEspeciales)); }
+void SoundClasico::precargaEspecial(std::string_view s) {
+    SoundManager::precargaEspecial(s, kEspeciales, std::size(kEspeciales));
+}
 
 } // namespace volt

@@ -14,6 +14,7 @@ public:
 
     std::shared_ptr<engine::SoundChannel> playItem(std::string_view s) override;
     void initEspecial(std::string_view s) override;
+    void precargaEspecial(std::string_view s) override;
 
     std::shared_ptr<engine::Sound> i_nube, i_resorte, i_cactus, i_chile, i_manzana;
 

@@ -294,6 +294,16 @@ void SoundManager::cargaEspecial(std::string_view s, const Especial* tabla, std:
     }
 }
 
+void SoundManager::precargaEspecial(std::string_view s, const Especial* tabla, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Especial& e = tabla[i];
+        if (s != e.subtipo) continue;
+        for (const char* f : {e.intro, e.loop, e.aux1, e.aux2, e.outro})
+            if (f) sonido(f);
+        return;
+    }
+}
+
 void SoundManager::precargaIngame() {
     const Ingame& f = ingame();
     for (const char* n : {f.relincho, f.patadaExtra, f.gato, f.poder, "ig_patada", "ig_patadaFuerza", "ig_choque1",

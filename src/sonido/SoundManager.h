@@ -101,6 +101,9 @@ public:
     void playTurbina() { playShared(ig_turbina, 0, 2); }
     void stopTurbina() { stopShared(); }
     virtual void initEspecial(std::string_view s) {}
+    // Loads the special's sounds ahead (the round does it for every special it may meet), so that
+    // the touch loads nothing in the middle of a flight.
+    virtual void precargaEspecial(std::string_view s) {}
     std::shared_ptr<engine::SoundChannel> playEspecialAux(int i);
     void loopEspecial() { playShared(e_loop, 100, 20); }
     void stopLoopEspecial() { stopShared(); }
@@ -139,6 +142,8 @@ protected:
     void precargaIngame();
     // Fills the special's slots from the table row of `s` and plays what it says; unknown: nothing.
     void cargaEspecial(std::string_view s, const Especial* tabla, std::size_t n);
+    // Only loads the sounds of the table row of `s` into the set.
+    void precargaEspecial(std::string_view s, const Especial* tabla, std::size_t n);
 
 private:
     static SoundConfig config_;

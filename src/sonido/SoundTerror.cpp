@@ -57,5 +57,8 @@ const SoundManager::Ingame& SoundTerror::ingame() const {
 }
 
 void SoundTerror::initEspecial(std::string_view s) { cargaEspecial(s, kEspeciales, std::size(kEspeciales)); }
+void SoundTerror::precargaEspecial(std::string_view s) {
+    SoundManager::precargaEspecial(s, kEspeciales, std::size(kEspeciales));
+}
 
 } // namespace volt

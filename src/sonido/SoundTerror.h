@@ -16,6 +16,7 @@ public:
 
     std::shared_ptr<engine::SoundChannel> playItem(std::string_view s) override;
     void initEspecial(std::string_view s) override;
+    void precargaEspecial(std::string_view s) override;
 
     // True when the lightning sound may play (a second has passed on the application clock since the
     // last one).

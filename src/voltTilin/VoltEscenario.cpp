@@ -171,6 +171,7 @@ void VoltEscenario::init() {
     vidas_ = VidasHolder::create();
     interfaz_->addChild(vidas_);
     especialContent = engine::Sprite::create();
+    especialContent->reserveChildren(64); // a special's card, its set piece and the white fades
     contenido_->addChild(interfaz_);
     creaTutorial();
 
@@ -730,6 +731,7 @@ void VoltEscenario::especialesComplete(double ratio) {
     if (Arte::hasAssets())
         for (auto& e : especiales_)
             if (e->tieneArte()) e->atlas = Arte::assets().getTextureAtlas(e->nombreAtlas());
+    for (auto& e : especiales_) e->prepara();
     dispatchEventWith(engine::Event::COMPLETE);
 }
 
