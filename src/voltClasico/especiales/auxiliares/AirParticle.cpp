@@ -23,6 +23,8 @@ AirParticle::AirParticle(std::shared_ptr<engine::Texture> textura, bool centrada
 
 void AirParticle::advance() {
     if (loopi == loopr) {
+        // Born again at the origin: a jump, not a slide back.
+        jumped();
         setPosition(0, 0);
         loopi = 0;
         return;

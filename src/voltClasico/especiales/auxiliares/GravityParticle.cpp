@@ -19,6 +19,8 @@ void GravityParticle::init(double minx, double vx, double miny, double vy, int r
 
 void GravityParticle::advance() {
     if (loopi == loopr) {
+        // Born again at the origin: a jump, not a slide back.
+        jumped();
         setPosition(0, 0);
         loopi = 0;
         dx = dx0;

@@ -24,6 +24,8 @@ PolvoParticle::PolvoParticle(std::shared_ptr<engine::Texture> textura, double mi
 
 void PolvoParticle::advance() {
     if (loopi == loopr) {
+        // Born again at the origin: a jump, not a slide back.
+        jumped();
         setPosition(0, 0);
         setAlpha(1);
         setScale(1);

@@ -20,6 +20,8 @@ void SpeedImage::init(int cx, int pasos, int pasoi, int dx, int cy, int dy) {
 }
 
 void SpeedImage::advance() {
+    // Back at the start of its loop: a jump, drawn there at once rather than slid back.
+    if (loopi == 0) jumped();
     setX(float(corx + avancex * loopi));
     if (avancey != 0) setY(float(cory + avancey * loopi));
     if (++loopi >= loopr) loopi = 0;
