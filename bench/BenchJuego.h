@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks of the game share: a headless round with the real art (classic unless a
-// benchmark asks for another stage), played from the first aim, and a count of the heap allocations made while `g_cuenta` is set (the counting
+// benchmark asks for another stage, on a 1280 x 720 screen unless it asks for another size), played
+// from the first aim, and a count of the heap allocations made while `g_cuenta` is set (the counting
 // allocation functions are defined in bench_flight.cpp).
 #include "VoltMain.h"
 #include "engine/display/Stage.h"
@@ -27,14 +28,17 @@ struct Juego {
     engine::App app;
     std::shared_ptr<volt::VoltEscenario> juego;
     std::string escenario;
+    int ancho, alto; // the device screen in pixels
 
-    Juego() {
+    explicit Juego(int w = 1280, int h = 720) : ancho(w), alto(h) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         volt::Random::seed(1);
-        volt::VoltMain::configura(1280, 720);
+        volt::VoltMain::configura(w, h);
         engine::AppConfig c;
         c.headless = true;
+        c.outputWidth = w;
+        c.outputHeight = h;
         c.stageWidth = float(volt::VoltMain::screenWidth);
         c.stageHeight = float(volt::VoltMain::screenHeight);
         app.init(c);
@@ -45,6 +49,17 @@ struct Juego {
         while (!listo) app.step();
         arma("clasico");
     }
+    ~Juego() {
+        if (juego) {
+            juego->dispose();
+            juego->removeFromParent();
+            juego.reset();
+        }
+        app.stage().removeChildren();
+        volt::Arte::dispose();
+    }
+    Juego(const Juego&) = delete;
+    Juego& operator=(const Juego&) = delete;
 
     // Takes the present round down and starts a round of stage `e` ("clasico", "terror").
     void arma(const std::string& e) {
@@ -83,12 +98,17 @@ struct Juego {
     }
 };
 
-inline Juego& juego(const std::string& escenario = "clasico") {
+inline Juego& juego(const std::string& escenario = "clasico", int ancho = 1280, int alto = 720) {
     // Kept to the end of the process: the round must not be torn down after the engine's
-    // thread-local event pools during the exit.
-    static Juego& j = *new Juego;
-    if (j.escenario != escenario) j.arma(escenario);
-    return j;
+    // thread-local event pools during the exit. Another screen size means another application.
+    static Juego* j = nullptr;
+    if (j && (j->ancho != ancho || j->alto != alto)) {
+        delete j;
+        j = nullptr;
+    }
+    if (!j) j = new Juego(ancho, alto);
+    if (j->escenario != escenario) j->arma(escenario);
+    return *j;
 }
 
 } // namespace bench
