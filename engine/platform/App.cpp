@@ -67,8 +67,9 @@ bool App::init(const AppConfig& config, std::string* error) {
     IMG_Init(IMG_INIT_PNG);
 
     if (config_.headless) {
+        // ARGB8888: the layout SDL's software blending and filling have their fast paths for.
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.outputWidth, config_.outputHeight, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) return fail("cannot create the output surface");
         sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!sdlRenderer_) return fail("cannot create the software renderer");
