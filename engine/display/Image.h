@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Texture.h"
+#include "engine/render/PictureCache.h"
 
 namespace engine {
 
@@ -29,7 +30,9 @@ public:
     // Shows only the left `fx` and top `fy` fractions of the picture, without squeezing it.
     void setCrop(float fx, float fy);
 
-    // Repeats the texture in tiles of its own size over the image's area (set with setSize).
+    // Repeats the texture in tiles of its own size over the image's area (set with setSize). Where
+    // pictures are cached (Renderer::cachesPictures) the tiles are drawn once into a picture of the
+    // image's size on the output and copied from there while the image keeps its size and colours.
     void setTiled(bool tiled) { tiled_ = tiled; }
     bool tiled() const { return tiled_; }
 
@@ -42,10 +45,14 @@ protected:
 
 private:
     void renderTile(Renderer& renderer, const Matrix& m, float alpha, const Rectangle& rect, float u1, float v1);
+    void renderTiles(Renderer& renderer, const Matrix& m, float alpha);
+    // False when the tiles cannot be cached this time (a rotated image, no texture for them).
+    bool renderTilesCached(Renderer& renderer, const Matrix& m, float alpha);
 
     std::shared_ptr<Texture> texture_;
     Point uv_[4];
     bool tiled_ = false;
+    std::unique_ptr<PictureCache> tiles_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -19,6 +19,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // The fast paths are for SDL's software renderer; a GPU renderer draws as it always has.
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    targets_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 Renderer* Renderer::current() { return g_current; }
@@ -31,7 +32,12 @@ void Renderer::beginFrame(std::uint32_t clearRgb, const Matrix& view) {
     indices_.clear();
     batchTexture_ = nullptr;
     batchOpaque_ = false;
+    pendingFill_.active = false;
+    clipped_ = false;
+    ++frame_;
+    releaseUnusedPictures();
     if (!renderer_) return;
+    if (SDL_GetRendererOutputSize(renderer_, &drawWidth_, &drawHeight_) != 0) drawWidth_ = drawHeight_ = 0;
     SDL_SetRenderDrawColor(renderer_, Color::red(clearRgb), Color::green(clearRgb), Color::blue(clearRgb), 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -39,9 +45,10 @@ void Renderer::beginFrame(std::uint32_t clearRgb, const Matrix& view) {
 
 void Renderer::flush() {
     if (!indices_.empty()) {
+        submitPendingFill();
         // Without an SDL renderer (measuring) the batch is counted but not drawn.
         if (renderer_) {
-            const SDL_BlendMode mode = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            const SDL_BlendMode mode = batchOpaque_ || replacing_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
             if (batchTexture_)
                 SDL_SetTextureBlendMode(batchTexture_, mode);
             else
@@ -49,7 +56,8 @@ void Renderer::flush() {
             SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                                int(indices_.size()));
             // Textures are left blending, as every other user of them expects.
-            if (batchTexture_ && batchOpaque_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+            if (batchTexture_ && mode == SDL_BLENDMODE_NONE)
+                SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
         }
         stats_.submissions++;
         stats_.triangles += int(indices_.size() / 3);
@@ -58,7 +66,10 @@ void Renderer::flush() {
     indices_.clear();
 }
 
-void Renderer::endFrame() { flush(); }
+void Renderer::endFrame() {
+    flush();
+    submitPendingFill();
+}
 
 void Renderer::addTriangles(const TextureRoot* root, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                             int indexCount) {
@@ -131,7 +142,261 @@ bool isUprightRect(const SDL_Vertex v[4]) {
            sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) &&
            sameColor(v[0].color, v[3].color);
 }
+// Straight on the output and untextured, its colour changing only from top to bottom.
+bool isUprightVerticalGradient(const SDL_Vertex v[4]) {
+    return same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+           same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x) &&
+           sameColor(v[0].color, v[1].color) && sameColor(v[2].color, v[3].color);
+}
+
+// The quad (upright) with its corners on the edges of the pixels it covers.
+void snapToPixels(const SDL_Vertex v[4], SDL_Vertex out[4]) {
+    const float l = std::min(v[0].position.x, v[1].position.x), r = std::max(v[0].position.x, v[1].position.x);
+    const float t = std::min(v[0].position.y, v[2].position.y), b = std::max(v[0].position.y, v[2].position.y);
+    const SDL_Rect px = PictureCache::coveredPixels(l, t, r, b);
+    for (int i = 0; i < 4; ++i) {
+        out[i] = v[i];
+        out[i].position.x = float(v[i].position.x == l ? px.x : px.x + px.w);
+        out[i].position.y = float(v[i].position.y == t ? px.y : px.y + px.h);
+    }
+}
+
+Uint8 mixChannel(Uint8 a, Uint8 b, float t) { return Uint8(float(a) + (float(b) - float(a)) * t + 0.5f); }
+
+// Gradients are cached up to this many times the output's area.
+constexpr int kMaxGradientScreens = 2;
 } // namespace
+
+void Renderer::addFill(const SDL_Vertex v[4]) {
+    // SDL fills a rectangle at the speed of a memory fill; as triangles it would rasterise them, and
+    // as a rectangle of geometry it would blend it. The fill waits for the next piece: one that
+    // covers it makes it unneeded, a gradient that continues it takes it into its picture.
+    flush();
+    submitPendingFill();
+    const SDL_Rect r = PictureCache::coveredPixels(std::min(v[0].position.x, v[1].position.x),
+                                                   std::min(v[0].position.y, v[2].position.y),
+                                                   std::max(v[0].position.x, v[1].position.x),
+                                                   std::max(v[0].position.y, v[2].position.y));
+    if (r.w <= 0 || r.h <= 0) return;
+    pendingFill_ = {r, {v[0].color.r, v[0].color.g, v[0].color.b, 255}, true};
+}
+
+void Renderer::submitPendingFill() {
+    if (!pendingFill_.active) return;
+    pendingFill_.active = false;
+    const SDL_Color c = pendingFill_.color;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &pendingFill_.rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    stats_.submissions++;
+    stats_.triangles += 2;
+}
+
+void Renderer::addCachedGradient(const SDL_Vertex v[4]) {
+    float top = v[0].position.y, bottom = v[2].position.y;
+    SDL_Color cTop = v[0].color, cBottom = v[2].color;
+    if (bottom < top) {
+        std::swap(top, bottom);
+        std::swap(cTop, cBottom);
+    }
+    const float left = std::min(v[0].position.x, v[1].position.x), right = std::max(v[0].position.x, v[1].position.x);
+    const SDL_Rect at = PictureCache::coveredPixels(left, top, right, bottom);
+    if (at.w <= 0 || at.h <= 0 || at.x >= drawWidth_ || at.y >= drawHeight_ || at.x + at.w <= 0 || at.y + at.h <= 0)
+        return; // nothing of it shows
+    const bool opaque = cTop.a == 255 && cBottom.a == 255;
+    // A fill of the top colour just above (a solid band the gradient continues) becomes the picture's
+    // first rows.
+    const SDL_Rect& f = pendingFill_.rect;
+    const bool lead = pendingFill_.active && indices_.empty() && opaque && !clipped_ && f.x == at.x &&
+                      f.w == at.w && f.y + f.h == at.y && sameColor(pendingFill_.color, cTop);
+    const int leadRows = lead ? f.h : 0;
+    const int w = int(std::ceil(right - left)), h = int(std::ceil(bottom - top)) + leadRows;
+    if (double(w) * h > double(kMaxGradientScreens) * drawWidth_ * drawHeight_) {
+        static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
+        addTriangles(nullptr, v, 4, kQuad, 6, false);
+        return;
+    }
+    if (lead)
+        pendingFill_.active = false;
+    else
+        submitPendingFill();
+    const std::uint64_t key = PictureCache::Key().add(w).add(h).add(leadRows).add(cTop).add(cBottom).value();
+    CachedGradient* slot = &gradients_[0];
+    for (auto& g : gradients_) {
+        if (!g.picture.empty() && g.key == key) {
+            slot = &g;
+            break;
+        }
+        if (g.used < slot->used) slot = &g; // the least recently drawn takes the new picture
+    }
+    if (slot->key != key || !slot->picture.holds(key, w, h)) {
+        // One filled row per pixel row, of the colour at the row's centre.
+        if (!slot->picture.begin(*this, key, w, h, opaque)) {
+            if (lead) {
+                pendingFill_.active = true;
+                submitPendingFill();
+            }
+            static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
+            addTriangles(nullptr, v, 4, kQuad, 6, false);
+            return;
+        }
+        slot->key = key;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const float span = bottom - top;
+        for (int y = 0; y < h; ++y) {
+            const float t = std::clamp((float(y - leadRows) + 0.5f) / span, 0.0f, 1.0f);
+            SDL_SetRenderDrawColor(renderer_, mixChannel(cTop.r, cBottom.r, t), mixChannel(cTop.g, cBottom.g, t),
+                                   mixChannel(cTop.b, cBottom.b, t), mixChannel(cTop.a, cBottom.a, t));
+            const SDL_Rect row{0, y, w, 1};
+            SDL_RenderFillRect(renderer_, &row);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        slot->picture.end(*this);
+    }
+    slot->used = frame_;
+    slot->picture.draw(*this, {at.x, at.y - leadRows, at.w, at.h + leadRows}, 255);
+}
+
+bool Renderer::addCachedScaled(const TextureRoot* root, const SDL_Vertex v[4]) {
+    // SDL's software renderer scales a picture again on every draw (through temporary surfaces when
+    // it blends); a cached copy at the drawn size is copied pixel for pixel.
+    const float left = v[0].position.x, right = v[1].position.x, top = v[0].position.y, bottom = v[2].position.y;
+    const float u0 = v[0].tex_coord.x * root->pixelWidth(), u1 = v[1].tex_coord.x * root->pixelWidth();
+    const float t0 = v[0].tex_coord.y * root->pixelHeight(), t1 = v[2].tex_coord.y * root->pixelHeight();
+    if (right <= left || bottom <= top || u1 <= u0 || t1 <= t0) return false; // mirrored: as it is
+    const float fw = right - left, fh = bottom - top;
+    if (std::fabs(fw - (u1 - u0)) < 0.01f && std::fabs(fh - (t1 - t0)) < 0.01f) return false; // not scaled
+    const SDL_Rect at = PictureCache::coveredPixels(left, top, right, bottom);
+    if (at.w <= 0 || at.h <= 0 || at.x >= drawWidth_ || at.y >= drawHeight_ || at.x + at.w <= 0 || at.y + at.h <= 0)
+        return true; // nothing of it shows
+    const int w = int(std::ceil(fw)), h = int(std::ceil(fh));
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    constexpr std::size_t kBudget = 48u << 20;
+    // Small pictures scale cheaply and batch with their neighbours; none larger than the output.
+    constexpr double kMinPixels = 256 * 128;
+    if (double(w) * h < kMinPixels || double(w) * h > double(drawWidth_) * drawHeight_) return false;
+    const SDL_Color c = v[0].color;
+    const std::uint64_t key =
+        PictureCache::Key().add(root).add(u0).add(u1).add(t0).add(t1).add(w).add(h).add(c.r).add(c.g).add(c.b).value();
+    CachedGradient* slot = nullptr;
+    for (auto& s : scaled_) {
+        if (!s.picture.empty() && s.key == key) {
+            slot = &s;
+            break;
+        }
+    }
+    if (!slot) {
+        // Made only for a picture already drawn at this size in an earlier frame.
+        bool seen = false;
+        for (auto& s : sightings_) seen = seen || (s.key == key && s.frame != frame_ && frame_ - s.frame <= 2);
+        if (!seen) {
+            sightings_[nextSighting_] = {key, frame_};
+            nextSighting_ = (nextSighting_ + 1) % sightings_.size();
+            return false;
+        }
+        slot = &scaled_[0];
+        for (auto& s : scaled_) {
+            if (s.picture.empty()) {
+                slot = &s;
+                break;
+            }
+            if (s.used < slot->used) slot = &s;
+        }
+        if (!slot->picture.empty()) {
+            scaledBytes_ -= slot->picture.bytes();
+            slot->picture.release();
+        }
+        if (scaledBytes_ + bytes > kBudget) return false;
+        if (!slot->picture.begin(*this, key, w, h, root->opaque())) return false;
+        slot->key = key;
+        scaledBytes_ += slot->picture.bytes();
+        // Stretched over the whole picture: a last column or row left empty would show as a seam
+        // between pieces laid side by side.
+        SDL_Vertex q[4];
+        for (int i = 0; i < 4; ++i) {
+            q[i] = v[i];
+            q[i].position = {i % 2 ? float(w) : 0.0f, i / 2 ? float(h) : 0.0f};
+            q[i].color.a = 255;
+        }
+        static const int kRect[6] = {0, 1, 3, 0, 3, 2};
+        addTriangles(root, q, 4, kRect, 6, true);
+        slot->picture.end(*this);
+    }
+    slot->used = frame_;
+    slot->picture.draw(*this, at, c.a);
+    return true;
+}
+
+void Renderer::releaseUnusedPictures() {
+    // About five seconds of frames at the usual rates: a sky that changes is let go soon after.
+    constexpr unsigned kUnusedFrames = 120;
+    for (auto& g : gradients_) {
+        if (!g.picture.empty() && frame_ - g.used > kUnusedFrames) {
+            g.picture.release();
+            g.key = 0;
+        }
+    }
+    for (auto& s : scaled_) {
+        if (!s.picture.empty() && frame_ - s.used > kUnusedFrames) {
+            scaledBytes_ -= s.picture.bytes();
+            s.picture.release();
+            s.key = 0;
+        }
+    }
+}
+
+SDL_Texture* Renderer::createTarget(int w, int h) const {
+    if (!renderer_ || !targets_ || w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+void Renderer::beginTarget(SDL_Texture* target) {
+    flush();
+    submitPendingFill();
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return;
+    screenWidth_ = drawWidth_;
+    screenHeight_ = drawHeight_;
+    SDL_QueryTexture(target, nullptr, nullptr, &drawWidth_, &drawHeight_);
+    replacing_ = true;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::endTarget() {
+    flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    replacing_ = false;
+    drawWidth_ = screenWidth_;
+    drawHeight_ = screenHeight_;
+}
+
+void Renderer::addCopy(const TextureRoot* root, const SDL_Rect& src, const SDL_Rect& dst, std::uint8_t alpha) {
+    SDL_Texture* texture = root ? root->sdl() : nullptr;
+    if (!texture || alpha == 0) return;
+    flush();
+    const bool opaque = replacing_ || (alpha == 255 && root->opaque());
+    if (pendingFill_.active) {
+        // An opaque copy over the whole of the waiting fill hides it.
+        SDL_Rect both;
+        if (opaque && !clipped_ && SDL_IntersectRect(&pendingFill_.rect, &dst, &both) &&
+            SDL_RectEquals(&both, &pendingFill_.rect))
+            pendingFill_.active = false;
+        else
+            submitPendingFill();
+    }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    stats_.submissions++;
+    stats_.triangles += 2;
+}
 
 void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
@@ -141,9 +406,23 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
     if (fastPaths_ && software_) {
         const bool opaque = v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 &&
                             v[3].color.a == 255 && (!texture || texture->opaque());
-        if (texture && isUprightRect(v)) {
+        const bool upright = isUprightRect(v);
+        if (!texture && upright && opaque && !recording_) {
+            addFill(v);
+            return;
+        }
+        if (texture && upright) {
+            if (cachesPictures() && addCachedScaled(texture, v)) return;
             // A copied rectangle keeps its precision at any size: no cells, so no seams between them.
-            addTriangles(texture, v, 4, kRect, 6, opaque);
+            // Its corners go on whole pixels, those the rasteriser would cover: SDL truncates them,
+            // which leaves a column or row empty between pieces laid side by side.
+            SDL_Vertex snapped[4];
+            snapToPixels(v, snapped);
+            addTriangles(texture, snapped, 4, kRect, 6, opaque);
+            return;
+        }
+        if (!texture && !upright && cachesPictures() && isUprightVerticalGradient(v)) {
+            addCachedGradient(v);
             return;
         }
         if (!texture) {
@@ -176,6 +455,8 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
 
 void Renderer::setClip(const Rectangle& r) {
     flush();
+    submitPendingFill();
+    clipped_ = !r.isEmpty();
     if (!renderer_) return;
     if (r.isEmpty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/display/Geometry.h"
+#include "engine/render/PictureCache.h"
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,8 +58,24 @@ public:
     void addQuad(const TextureRoot* texture, const SDL_Vertex vertices[4]);
 
     // Off: every quad goes as two blended triangles, big textured ones cut into cells (how quads
-    // were drawn before; kept to compare pictures). Only SDL's software renderer uses them.
+    // were drawn before; kept to compare pictures), and no picture is cached. Only SDL's software
+    // renderer uses them.
     void setFastPaths(bool on) { fastPaths_ = on; }
+
+    // Whether pictures are drawn from caches (PictureCache): on SDL's software renderer with the fast
+    // paths on, not while recording. A GPU renderer draws every piece every frame.
+    bool cachesPictures() const { return fastPaths_ && software_ && targets_ && !recording_; }
+    // A texture of w x h pixels that drawing can be redirected into, or null. ARGB8888, the layout
+    // of the headless output (copies need no conversion) and the one SDL blends fastest.
+    SDL_Texture* createTarget(int w, int h) const;
+    // Drawing goes into `target` (cleared to transparent) until endTarget, without blending.
+    void beginTarget(SDL_Texture* target);
+    void endTarget();
+    // Appends a copy of the `src` pixels of `texture` to `dst` output pixels at this opacity.
+    void addCopy(const TextureRoot* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint8_t alpha);
+    // Size in pixels of what is drawn into now.
+    int drawWidth() const { return drawWidth_; }
+    int drawHeight() const { return drawHeight_; }
 
     // A recorded run of triangles of one texture (for flattened containers).
     struct Batch {
@@ -77,6 +95,16 @@ public:
 private:
     void addTriangles(const TextureRoot* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool opaque);
+    // An upright, opaque quad of one colour: filled.
+    void addFill(const SDL_Vertex vertices[4]);
+    void submitPendingFill();
+    // An upright quad whose colour changes only from top to bottom, from a cached picture of it.
+    void addCachedGradient(const SDL_Vertex vertices[4]);
+    // An upright textured quad drawn larger or smaller than its pixels, from a cached copy of it at
+    // its size on the output; false when it is drawn as it is.
+    bool addCachedScaled(const TextureRoot* texture, const SDL_Vertex vertices[4]);
+    // Pictures not drawn for a while are let go.
+    void releaseUnusedPictures();
 
     SDL_Renderer* renderer_;
     Matrix view_;
@@ -84,6 +112,35 @@ private:
     bool batchOpaque_ = false;
     bool fastPaths_ = true;
     bool software_ = false;
+    bool targets_ = false;   // render targets supported
+    bool replacing_ = false; // drawing into a target: no blending
+    int drawWidth_ = 0, drawHeight_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0; // kept while drawing into a target
+    unsigned frame_ = 0;
+    struct CachedGradient {
+        PictureCache picture;
+        std::uint64_t key = 0;
+        unsigned used = 0; // frame of the last draw
+    };
+    // The sky's gradients and their cross-fade; more pictures than these take turns.
+    std::array<CachedGradient, 6> gradients_;
+    // Scaled pictures, made for those seen at the same size in the frame before (a picture whose
+    // size changes every frame is not cached), within a memory budget.
+    std::array<CachedGradient, 24> scaled_;
+    struct Sighting {
+        std::uint64_t key = 0;
+        unsigned frame = 0;
+    };
+    std::array<Sighting, 32> sightings_;
+    std::size_t nextSighting_ = 0;
+    std::size_t scaledBytes_ = 0;
+    struct PendingFill {
+        SDL_Rect rect{};
+        SDL_Color color{};
+        bool active = false;
+    };
+    PendingFill pendingFill_;
+    bool clipped_ = false;
     std::vector<Batch>* recording_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,6 +1,7 @@
-// The software renderer's fast paths (whole upright rectangles copied, opaque pieces unblended)
-// draw the picture the plain triangles drew: a round in flight and the menu, compared pixel by pixel
-// with a small tolerance (the copied rectangles land up to a pixel apart at their edges).
+// The software renderer's fast paths (whole upright rectangles copied, opaque pieces unblended,
+// fills, the backdrop and scaled pictures drawn from caches) draw the picture the plain triangles
+// drew: a round in flight and the menu, compared pixel by pixel with a small tolerance (the copied
+// rectangles land up to a pixel apart at their edges).
 #include "VoltMain.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
@@ -78,6 +79,9 @@ TEST(FastPathPicture, TheRoundAndTheMenuLookAsBefore) {
             app.renderer().setFastPaths(false);
             auto antes = pixels(app);
             app.renderer().setFastPaths(true);
+            // A few frames first: pictures cached from the second frame on are then drawn from the caches.
+            app.render();
+            app.render();
             auto ahora = pixels(app);
             Diferencia d = diferencia(antes, ahora);
             EXPECT_LT(d.media, 4.0);
