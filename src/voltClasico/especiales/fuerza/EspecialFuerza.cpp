@@ -253,14 +253,19 @@ void EspecialFuerza::finBrillo() {
     }
     bgaux->setAlpha(1);
     if (auto* c = capa()) c->addChild(bgaux);
+    // Guarded by the special (the white rectangle is kept for the whole run), the callback holds
+    // `this`: a plain pointer is stored without allocating, blow after blow.
     std::weak_ptr<EspecialFuerza> self = std::static_pointer_cast<EspecialFuerza>(sharedThis());
-    Anima(bgaux, 0.2).alpha(0).alTerminar([self] {
-        auto e = self.lock();
-        if (!e || !e->brillo || e->bfinal) return;
-        e->bgaux->removeFromParent();
-        e->brillo->stop();
-        e->bgolpe = true;
-    });
+    Anima(bgaux, 0.2)
+        .alpha(0)
+        .alTerminar([this] {
+            if (!brillo || bfinal) return;
+            bgaux->removeFromParent();
+            brillo->stop();
+            bgolpe = true;
+        })
+        .tween()
+        ->setGuard(self);
 }
 
 void EspecialFuerza::reset() {
