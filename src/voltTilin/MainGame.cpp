@@ -49,6 +49,9 @@ MainGame::MainGame(engine::App& app, std::string mediaDir, Opciones opciones)
 }
 
 MainGame::~MainGame() {
+    // The stage outlives the game (another may be played on the same application).
+    if (teclaAbajo_) app_.stage().removeEventListener(engine::Event::KEY_DOWN, teclaAbajo_);
+    if (teclaArriba_) app_.stage().removeEventListener(engine::Event::KEY_UP, teclaArriba_);
     pantallas::liberaSonido();
     if (main == this) main = nullptr;
 }
@@ -127,7 +130,7 @@ void MainGame::escuchaTeclado() {
     teclado_ = std::make_unique<ControlTeclado>(app_, std::move(enlaces));
     // From the very first frame no key does anything by itself; the back key goes to the top-most
     // screen (nothing while the art loads).
-    app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
+    teclaAbajo_ = app_.stage().addEventListener(engine::Event::KEY_DOWN, [this](engine::Event& e) {
         e.preventDefault();
         e.stopPropagation();
         auto& k = static_cast<engine::KeyboardEvent&>(e);
@@ -136,7 +139,7 @@ void MainGame::escuchaTeclado() {
         if (k.keyCode() == engine::KeyCode::PAUSE) onTeclaPausa();
         else onBackButton(k.keyCode());
     });
-    app_.stage().addEventListener(engine::Event::KEY_UP, [this](engine::Event& e) {
+    teclaArriba_ = app_.stage().addEventListener(engine::Event::KEY_UP, [this](engine::Event& e) {
         e.stopPropagation();
         auto& k = static_cast<engine::KeyboardEvent&>(e);
         teclado_->tecla(k.keyCode(), false, false);

@@ -112,6 +112,7 @@ private:
     // Full screens kept between showings, by name.
     std::map<std::string, engine::DisplayObjectPtr> completas_;
     std::unique_ptr<ControlTeclado> teclado_;
+    engine::ListenerId teclaAbajo_ = 0, teclaArriba_ = 0; // the stage's key listeners
     std::string escenarioActual_ = "clasico";
     int adcounter_ = 3;
     Opciones opciones_;
