@@ -176,7 +176,7 @@ void App::run() {
             *last = nowMs;
             const int due = clock->advance(std::uint64_t(passed > 0 ? passed * 1000 : 0));
             for (int i = 0; i < due && !quitRequested_; ++i) advanceStep();
-            if (active_ && !quitRequested_ && (due > 0 || config_.interpolate))
+            if (active_ && !quitRequested_ && worthPresenting(due))
                 present(config_.interpolate ? float(clock->alpha()) : 1.0f, due);
             if (due > 0 && frameEnd_) frameEnd_();
             return quitRequested_ ? -1 : due;
@@ -202,7 +202,8 @@ void App::runWindow() {
         for (int i = 0; i < due && !quitRequested_; ++i) advanceStep();
         // A window in the background keeps its last picture and only listens (its steps do nothing).
         bool presented = false;
-        if (active_ && !quitRequested_ && (due > 0 || config_.interpolate)) {
+        // A still picture (a menu, the pause) is not drawn again until something changes.
+        if (active_ && !quitRequested_ && worthPresenting(due)) {
             present(config_.interpolate ? float(clock.alpha()) : 1.0f, due);
             presented = true;
         }
@@ -252,6 +253,7 @@ void App::present(float blend, int steps) {
     Interpolation::setBlend(blend);
     Interpolation::resetBlendedDraws();
     drawStage();
+    lastBlendedDraws_ = Interpolation::blendedDraws();
     Interpolation::setBlend(1);
     const Uint64 drawn = SDL_GetPerformanceCounter();
     if (std::uint8_t* shot = presentLog_.shotFor(frames_, outW_, outH_))

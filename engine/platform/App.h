@@ -149,6 +149,8 @@ private:
     void runWindow();
     // Draws the stage at `blend` between the last two steps and presents it.
     void present(float blend, int steps);
+    // Whether a present now would show anything new (a step ran, or something moves between steps).
+    bool worthPresenting(int steps) const { return steps > 0 || (config_.interpolate && lastBlendedDraws_ > 0); }
     // Waits for the next refresh when presents do not wait for the display themselves.
     void paceToRefresh(bool presented);
     void setUpPresentation();
@@ -185,6 +187,9 @@ private:
     std::uint64_t nextRefresh_ = 0;
     std::uint64_t lastPresent_ = 0;
     int quickPresents_ = 0, timedPresents_ = 0;
+    // Objects the last present drew between steps: none, and no step since, means the next
+    // present would show the same picture again.
+    std::uint32_t lastBlendedDraws_ = 1;
     PresentLog presentLog_;
     double elapsed_ = 0;
     std::uint64_t frames_ = 0;
