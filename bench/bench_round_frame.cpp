@@ -28,12 +28,13 @@ void BM_RoundFrame(benchmark::State& state) {
         state.SkipWithError("the flight ended before the frame to draw");
         return;
     }
+    // Two frames first, as in a running game: pictures decode at their first draw, and what is cached
+    // by then is drawn from the caches.
+    j.app.render();
+    j.app.render();
     if (const char* dir = std::getenv("VOLT_BENCH_SHOTS")) {
         const std::string file = std::string(dir) + "/round-" + std::to_string(w) + "x" + std::to_string(h) + "-" +
                                  std::to_string(vuelo) + ".png";
-        // After two frames: what is cached by then is drawn from the caches, as in a running game.
-        j.app.render();
-        j.app.render();
         j.app.screenshot(file);
     }
     for (auto _ : state) j.app.render();
