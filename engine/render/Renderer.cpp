@@ -165,6 +165,8 @@ Uint8 mixChannel(Uint8 a, Uint8 b, float t) { return Uint8(float(a) + (float(b) 
 
 // Gradients are cached up to this many times the output's area.
 constexpr int kMaxGradientScreens = 2;
+// Smaller pictures than this are drawn as they are: they cost little and batch with their neighbours.
+constexpr float kMinCachedPixels = 256 * 128;
 } // namespace
 
 void Renderer::addFill(const SDL_Vertex v[4]) {
@@ -273,9 +275,8 @@ bool Renderer::addCachedScaled(const TextureRoot* root, const SDL_Vertex v[4]) {
     const int w = int(std::ceil(fw)), h = int(std::ceil(fh));
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     constexpr std::size_t kBudget = 48u << 20;
-    // Small pictures scale cheaply and batch with their neighbours; none larger than the output.
-    constexpr double kMinPixels = 256 * 128;
-    if (double(w) * h < kMinPixels || double(w) * h > double(drawWidth_) * drawHeight_) return false;
+    // None smaller than kMinCachedPixels, none larger than the output.
+    if (double(w) * h < kMinCachedPixels || double(w) * h > double(drawWidth_) * drawHeight_) return false;
     const SDL_Color c = v[0].color;
     const std::uint64_t key =
         PictureCache::Key().add(root).add(u0).add(u1).add(t0).add(t1).add(w).add(h).add(c.r).add(c.g).add(c.b).value();
@@ -421,7 +422,12 @@ void Renderer::addQuad(const TextureRoot* texture, const SDL_Vertex v[4]) {
             addTriangles(texture, snapped, 4, kRect, 6, opaque);
             return;
         }
-        if (!texture && !upright && cachesPictures() && isUprightVerticalGradient(v)) {
+        // Gradients, and large translucent quads of one colour (a band of the sky while it fades, a
+        // veil over the screen): a blended copy costs a fraction of blended triangles or a blended fill.
+        if (!texture && cachesPictures() && isUprightVerticalGradient(v) &&
+            (!upright || (std::fabs(v[1].position.x - v[0].position.x) *
+                              std::fabs(v[2].position.y - v[0].position.y) >=
+                          kMinCachedPixels))) {
             addCachedGradient(v);
             return;
         }
