@@ -288,6 +288,19 @@ void AudioDevice::stopAll() {
     }
 }
 
+SDL_RWops* AudioDevice::openSource(const std::string& path, const char* what, std::string& error) {
+    if (!ensureOpen()) {
+        error = path + ": no sound (" + error_ + ")";
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = path + ": cannot open " + what + ": " + SDL_GetError();
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    return file;
+}
+
 void AudioDevice::stepMixer(double ms) {
     if (!open_ || steppingOff_ || !(ms > 0.0)) return;
     const double target = static_cast<double>(mixedBytes()) + ms * frequency_ / 1000.0 * frameBytes_;

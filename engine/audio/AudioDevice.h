@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 namespace engine {
 
 struct ChannelState;
@@ -55,6 +57,13 @@ public:
     int outputChannels() const { return outputChannels_; }
     std::uint16_t sampleFormat() const { return format_; }
     int frameBytes() const { return frameBytes_; }
+    // Open, and in the format a sound or music was loaded for (a device opened again may differ).
+    bool plays(int frequency, int outputChannels, std::uint16_t sampleFormat) const {
+        return open_ && frequency == frequency_ && outputChannels == outputChannels_ && sampleFormat == format_;
+    }
+    // The file of a sound or music (`what`: "sound", "music"), once the device is open. Null with
+    // `error` set when there is no device or no such file (the file's fault is also printed).
+    SDL_RWops* openSource(const std::string& path, const char* what, std::string& error);
     int allocatedChannels() const;
 
     // Used by Sound and SoundChannel.

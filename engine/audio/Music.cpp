@@ -3,7 +3,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ChannelState.h"
 #include "engine/audio/SoundChannel.h"
-#include "engine/platform/MainThreadQueue.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,16 +25,8 @@ std::shared_ptr<Music> Music::load(const std::string& path) {
     music->path_ = path;
 
     AudioDevice& device = AudioDevice::instance();
-    if (!device.ensureOpen()) {
-        music->error_ = path + ": no sound (" + device.error() + ")";
-        return music;
-    }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        music->error_ = path + ": cannot open music: " + SDL_GetError();
-        std::fprintf(stderr, "%s\n", music->error_.c_str());
-        return music;
-    }
+    SDL_RWops* file = device.openSource(path, "music", music->error_);
+    if (!file) return music;
     // The stream reads the file while it plays, so it keeps it open until the music is freed.
     Mix_Music* m = Mix_LoadMUS_RW(file, /*freesrc=*/1);
     const double seconds = m ? Mix_MusicDuration(m) : -1;
@@ -55,24 +46,12 @@ std::shared_ptr<Music> Music::load(const std::string& path) {
 
 Music::~Music() = default;
 
-std::shared_ptr<SoundChannel> Music::playSilent(double offsetMs, float volume) {
-    auto channel = SoundChannel::acquire(volume);
-    std::shared_ptr<ChannelState> state = channel->state();
-    state->offsetMs = offsetMs;
-    state->finished = true;
-    state->stopAllEpoch = AudioDevice::instance().stopAllEpoch();
-    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, state);
-    return channel;
-}
-
 std::shared_ptr<SoundChannel> Music::play(double offsetMs, int repeatCount, float volume) {
     if (!(offsetMs > 0.0)) offsetMs = 0.0; // also NaN
     if (repeatCount < 0) repeatCount = 0;
     AudioDevice& device = AudioDevice::instance();
-    const bool playable = music_ && device.isOpen() && device.frequency() == frequency_ &&
-                          device.outputChannels() == outputChannels_ && device.sampleFormat() == format_;
-    if (!playable) return playSilent(ok() ? std::min(offsetMs, lengthMs_) : 0.0, volume);
-    if (offsetMs >= lengthMs_) return playSilent(lengthMs_, volume);
+    if (!music_ || !device.plays(frequency_, outputChannels_, format_)) return SoundChannel::silent(ok() ? std::min(offsetMs, lengthMs_) : 0.0, volume);
+    if (offsetMs >= lengthMs_) return SoundChannel::silent(lengthMs_, volume);
 
     auto channel = SoundChannel::acquire(volume);
     const std::shared_ptr<ChannelState>& state = channel->state();
@@ -81,7 +60,7 @@ std::shared_ptr<SoundChannel> Music::play(double offsetMs, int repeatCount, floa
     state->passes = static_cast<std::uint64_t>(repeatCount) + 1;
     state->offsetMs = offsetMs;
     state->stopAllEpoch = device.stopAllEpoch();
-    if (!device.startMusic(state, channel->volume())) return playSilent(offsetMs, volume);
+    if (!device.startMusic(state, channel->volume())) return SoundChannel::silent(offsetMs, volume);
     return channel;
 }
 

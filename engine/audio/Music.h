@@ -40,7 +40,6 @@ public:
 
 private:
     Music() = default;
-    std::shared_ptr<SoundChannel> playSilent(double offsetMs, float volume);
 
     std::string path_;
     std::string error_;

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ChannelState.h"
 #include "engine/audio/SoundChannel.h"
-#include "engine/platform/MainThreadQueue.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -27,17 +26,8 @@ std::shared_ptr<Sound> Sound::load(const std::string& path) {
     sound->path_ = path;
 
     AudioDevice& device = AudioDevice::instance();
-    if (!device.ensureOpen()) {
-        sound->error_ = path + ": no sound (" + device.error() + ")";
-        return sound;
-    }
-
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        sound->error_ = path + ": cannot open sound: " + SDL_GetError();
-        std::fprintf(stderr, "%s\n", sound->error_.c_str());
-        return sound;
-    }
+    SDL_RWops* file = device.openSource(path, "sound", sound->error_);
+    if (!file) return sound;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, /*freesrc=*/1);
     if (!chunk) {
         sound->error_ = path + ": cannot load sound: " + Mix_GetError();
@@ -59,30 +49,18 @@ double Sound::lengthMs() const {
     return static_cast<double>(chunk_->alen / static_cast<Uint32>(frameBytes_)) * 1000.0 / frequency_;
 }
 
-std::shared_ptr<SoundChannel> Sound::playSilent(double offsetMs, float volume) {
-    auto channel = SoundChannel::acquire(volume);
-    std::shared_ptr<ChannelState> state = channel->state();
-    state->offsetMs = offsetMs;
-    state->finished = true;
-    state->stopAllEpoch = AudioDevice::instance().stopAllEpoch();
-    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, state);
-    return channel;
-}
-
 std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, float volume) {
     if (!(offsetMs > 0.0)) offsetMs = 0.0; // also NaN
     if (repeatCount < 0) repeatCount = 0;
 
     AudioDevice& device = AudioDevice::instance();
-    bool playable = chunk_ && device.isOpen() && device.frequency() == frequency_ &&
-                    device.outputChannels() == outputChannels_ && device.sampleFormat() == format_;
-    if (!playable) return playSilent(ok() ? std::min(offsetMs, lengthMs()) : 0.0, volume);
+    if (!chunk_ || !device.plays(frequency_, outputChannels_, format_)) return SoundChannel::silent(ok() ? std::min(offsetMs, lengthMs()) : 0.0, volume);
 
     const std::uint64_t frameBytes = static_cast<std::uint64_t>(frameBytes_);
     const std::uint64_t totalFrames = chunk_->alen / frameBytes;
     const double framesPerMs = frequency_ / 1000.0;
     double offsetFrames = std::floor(offsetMs * framesPerMs);
-    if (offsetFrames >= static_cast<double>(totalFrames)) return playSilent(lengthMs(), volume);
+    if (offsetFrames >= static_cast<double>(totalFrames)) return SoundChannel::silent(lengthMs(), volume);
     const std::uint64_t startFrame = static_cast<std::uint64_t>(offsetFrames);
 
     auto channel = SoundChannel::acquire(volume);
@@ -103,7 +81,7 @@ std::shared_ptr<SoundChannel> Sound::play(double offsetMs, int repeatCount, floa
         state->view.volume = chunk_->volume;
     }
 
-    if (!device.start(state, channel->volume())) return playSilent(state->offsetMs, volume);
+    if (!device.start(state, channel->volume())) return SoundChannel::silent(state->offsetMs, volume);
     return channel;
 }
 

@@ -45,7 +45,6 @@ public:
 
 private:
     Sound() = default;
-    std::shared_ptr<SoundChannel> playSilent(double offsetMs, float volume);
 
     std::string path_;
     std::string error_;

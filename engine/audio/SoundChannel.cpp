@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ChannelState.h"
+#include "engine/platform/MainThreadQueue.h"
 
 #include <cmath>
 #include <vector>
@@ -61,6 +62,16 @@ std::shared_ptr<SoundChannel> SoundChannel::acquire(float volume) {
         p.push_back(c);
     }
     return c;
+}
+
+std::shared_ptr<SoundChannel> SoundChannel::silent(double offsetMs, float volume) {
+    auto channel = acquire(volume);
+    const std::shared_ptr<ChannelState>& state = channel->state();
+    state->offsetMs = offsetMs;
+    state->finished = true;
+    state->stopAllEpoch = AudioDevice::instance().stopAllEpoch();
+    MainThreadQueue::instance().post(&SoundChannel::deliverCompletionTask, state);
+    return channel;
 }
 
 SoundChannel::SoundChannel(std::shared_ptr<ChannelState> state, float volume)

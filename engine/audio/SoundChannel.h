@@ -30,6 +30,9 @@ public:
     // holds any more and that the mixer is done with is handed out again, so playing a sound in a
     // frame allocates nothing once the pool has grown to what the game plays at once.
     static std::shared_ptr<SoundChannel> acquire(float volume);
+    // A play that makes no sound (no device, a sound that did not load, an offset past the end): it
+    // stands at `offsetMs` and completes on the next drain of the main-thread queue.
+    static std::shared_ptr<SoundChannel> silent(double offsetMs, float volume);
     // The play state behind the channel.
     const std::shared_ptr<ChannelState>& state() const { return state_; }
 
