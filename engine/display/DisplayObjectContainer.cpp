@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace engine {
 
@@ -165,34 +166,25 @@ void DisplayObjectContainer::render(Renderer& renderer, const Matrix& toOutput, 
 void DisplayObjectContainer::renderChildren(Renderer& renderer, const Matrix& toOutput, float alpha) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
-        if (Interpolation::blending()) {
-            renderBetweenSteps(*c, renderer, toOutput, alpha);
+        DisplayObject::Pose p;
+        const DisplayObject::Drawn how =
+            Interpolation::blending() ? c->drawnPose(Interpolation::blend(), p) : DisplayObject::Drawn::Stepped;
+        if (how == DisplayObject::Drawn::Blended) {
+            renderBlended(*c, p, renderer, toOutput, alpha);
             continue;
         }
         if (!c->hasVisibleArea()) continue;
         Matrix m = c->transformationMatrix();
         m.concat(toOutput);
+        // After a jump the object and everything in it are drawn at the new state.
+        std::optional<Interpolation::Stepped> stepped;
+        if (how == DisplayObject::Drawn::Jumped) stepped.emplace();
         c->render(renderer, m, alpha);
     }
 }
 
-void DisplayObjectContainer::renderBetweenSteps(DisplayObject& c, Renderer& renderer, const Matrix& toOutput,
-                                                float alpha) {
-    DisplayObject::Pose p;
-    const DisplayObject::Drawn how = c.drawnPose(Interpolation::blend(), p);
-    if (how != DisplayObject::Drawn::Blended) {
-        if (!c.hasVisibleArea()) return;
-        Matrix m = c.transformationMatrix();
-        m.concat(toOutput);
-        if (how == DisplayObject::Drawn::Jumped) {
-            // The object and everything in it at the new state.
-            Interpolation::Stepped stepped;
-            c.render(renderer, m, alpha);
-        } else {
-            c.render(renderer, m, alpha);
-        }
-        return;
-    }
+void DisplayObjectContainer::renderBlended(DisplayObject& c, const DisplayObject::Pose& p, Renderer& renderer,
+                                           const Matrix& toOutput, float alpha) {
     if (!c.visible() || p.alpha <= 0 || p.scaleX == 0 || p.scaleY == 0) return;
     Matrix m = matrixOf(p, c.pivotX(), c.pivotY());
     m.concat(toOutput);

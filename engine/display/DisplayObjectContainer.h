@@ -47,8 +47,9 @@ protected:
     void renderChildren(Renderer& renderer, const Matrix& toOutput, float alpha);
 
 private:
-    // A child drawn by a present between two steps: interpolated, stepped, or at its new state.
-    static void renderBetweenSteps(DisplayObject& child, Renderer& renderer, const Matrix& toOutput, float alpha);
+    // A child a present draws between two steps, at its interpolated pose `p`.
+    static void renderBlended(DisplayObject& child, const DisplayObject::Pose& p, Renderer& renderer,
+                              const Matrix& toOutput, float alpha);
     void collectDescendants(std::vector<DisplayObjectPtr>& out, EventType::Id withListenerFor);
     friend class Stage;
 
