@@ -121,7 +121,7 @@ TEST_F(RondaFixture, ElJetDisparaTrasSuCargaAunqueHayaPausa) {
         auto e = std::static_pointer_cast<EspecialTopgus>(prepara("e_topgus"));
         log.str("");
         toca(40, 0);
-        while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+        hastaElEspecial();
         const double avance = ronda->avance;
         int carga = 0;
         for (; carga < 10; ++carga) pasos(1);
@@ -263,7 +263,7 @@ TEST_F(RondaTerror, ElExorcistaNoHundeUnVehiculoBajo) {
 TEST_F(RondaTerror, LaBandaDeMurcielagosAvanzaYVuelve) {
     auto e = std::static_pointer_cast<EspecialVampiros>(prepara("e_vampiros"));
     toca(30, 0);
-    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    hastaElEspecial();
     ASSERT_TRUE(e->murcielagos);
     std::vector<float> xs;
     for (int i = 0; i < 12; ++i) {
@@ -278,7 +278,7 @@ TEST_F(RondaTerror, LaBandaDeMurcielagosAvanzaYVuelve) {
 TEST_F(RondaTerror, ElJineteSacudeLaPantallaAlSalir) {
     ASSERT_TRUE(prepara("e_jinete"));
     toca(20, 0);
-    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    hastaElEspecial();
     while (ronda->banestado == VoltEscenario::Especial) pasos(1);
     EXPECT_GT(ronda->igolpe, 0);
     hastaVolver();
@@ -291,7 +291,7 @@ TEST_F(RondaTerror, ElJineteSacudeLaPantallaAlSalir) {
 TEST_F(RondaTerror, LasOndasDeLaGuitarraSeRepitenYVibran) {
     auto e = std::static_pointer_cast<EspecialRock>(prepara("e_rock"));
     toca(30, 0);
-    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    hastaElEspecial();
     ASSERT_TRUE(e->onda1 && e->onda2);
     EXPECT_GE(e->onda1->width(), VoltMain::screenWidth + 350);
     const float y1 = e->onda1->y(), y2 = e->onda2->y();
@@ -326,7 +326,7 @@ TEST_F(RondaTerror, LosZombisCaminanHastaQueLlegaElCarro) {
         auto e = std::static_pointer_cast<EspecialZombies>(prepara("e_zombi"));
         log.str("");
         toca(60, 0);
-        while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+        hastaElEspecial();
         const double avance0 = ronda->avance;
         int paseo = 0;
         while (!e->banvel && paseo < 400) {
@@ -369,7 +369,7 @@ TEST_F(RondaTerror, LosZombisCaminanHastaQueLlegaElCarro) {
 TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
     auto e = std::static_pointer_cast<EspecialZombies>(prepara("e_zombi"));
     toca(0, 0);
-    while (ronda->banestado != VoltEscenario::Especial) pasos(1);
+    hastaElEspecial();
     auto& nave = *ronda->nave();
     e->avance = 450;
     e->carro->setX(e->zada->x());

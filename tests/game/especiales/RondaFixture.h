@@ -90,15 +90,18 @@ public:
         ronda->introEspecial(*especial);
     }
 
-    // Frames until the round is back in flight (or `max`); the count of frames stepped.
-    int hastaVolver(int max = 1000) {
+    // Frames until the round is in the state `estado` (or `max`); the count of frames stepped.
+    int hasta(VoltEscenario::Estado estado, int max = 1000) {
         int n = 0;
-        while (n < max && ronda->banestado != VoltEscenario::Vuelo) {
+        while (n < max && ronda->banestado != estado) {
             app->step();
             ++n;
         }
         return n;
     }
+    // Until the round is back in flight; until the set piece runs (its intro is over).
+    int hastaVolver(int max = 1000) { return hasta(VoltEscenario::Vuelo, max); }
+    int hastaElEspecial(int max = 1000) { return hasta(VoltEscenario::Especial, max); }
 
     void pasos(int n) {
         for (int i = 0; i < n; ++i) app->step();
