@@ -55,26 +55,21 @@ bool SoundManager::nombreValido(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<engine::Sound> SoundManager::cargaSonido(std::string_view name) {
+// A sound or a music of the game's folder by name ("m_menu" is m_menu.mp3); a refused name loads nothing.
+template <typename T>
+std::shared_ptr<T> SoundManager::carga(std::string_view name) {
     if (!nombreValido(name)) {
         std::cerr << "sound: refused the name \"" << name << "\"\n";
         return nullptr;
     }
-    auto s = engine::Sound::load(config_.carpeta + std::string(name) + ".mp3");
+    auto s = T::load(config_.carpeta + std::string(name) + ".mp3");
     // Without a device every sound is silent; only a file that does not load is worth a message.
     if (!s->ok() && engine::AudioDevice::instance().isOpen()) std::cerr << "sound: " << s->error() << "\n";
     return s;
 }
 
-std::shared_ptr<engine::Music> SoundManager::cargaMusica(std::string_view name) {
-    if (!nombreValido(name)) {
-        std::cerr << "sound: refused the name \"" << name << "\"\n";
-        return nullptr;
-    }
-    auto m = engine::Music::load(config_.carpeta + std::string(name) + ".mp3");
-    if (!m->ok() && engine::AudioDevice::instance().isOpen()) std::cerr << "sound: " << m->error() << "\n";
-    return m;
-}
+std::shared_ptr<engine::Sound> SoundManager::cargaSonido(std::string_view name) { return carga<engine::Sound>(name); }
+std::shared_ptr<engine::Music> SoundManager::cargaMusica(std::string_view name) { return carga<engine::Music>(name); }
 
 double SoundManager::ahora() {
     if (config_.reloj) return config_.reloj();

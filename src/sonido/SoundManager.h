@@ -146,6 +146,9 @@ protected:
     void precargaEspecial(std::string_view s, const Especial* tabla, std::size_t n);
 
 private:
+    // cargaSonido and cargaMusica: T is engine::Sound or engine::Music.
+    template <typename T>
+    static std::shared_ptr<T> carga(std::string_view name);
     static SoundConfig config_;
     std::map<std::string, std::shared_ptr<engine::Sound>, std::less<>> cache_;
 };
