@@ -28,6 +28,8 @@ public:
     void draw(Renderer& renderer, const SDL_Rect& at, std::uint8_t alpha) const;
     void release();
     bool empty() const { return !root_; }
+    // What the picture was made for (0 when it holds none).
+    std::uint64_t key() const { return root_ ? key_ : 0; }
     std::size_t bytes() const { return root_ ? std::size_t(w_) * std::size_t(h_) * 4 : 0; }
 
     // The pixels a rectangle in output coordinates covers: those whose centres lie inside it, as the

@@ -224,15 +224,15 @@ void Renderer::addCachedGradient(const SDL_Vertex v[4]) {
     else
         submitPendingFill();
     const std::uint64_t key = PictureCache::Key().add(w).add(h).add(leadRows).add(cTop).add(cBottom).value();
-    CachedGradient* slot = &gradients_[0];
+    CachedPicture* slot = &gradients_[0];
     for (auto& g : gradients_) {
-        if (!g.picture.empty() && g.key == key) {
+        if (g.picture.key() == key) {
             slot = &g;
             break;
         }
         if (g.used < slot->used) slot = &g; // the least recently drawn takes the new picture
     }
-    if (slot->key != key || !slot->picture.holds(key, w, h)) {
+    if (!slot->picture.holds(key, w, h)) {
         // One filled row per pixel row, of the colour at the row's centre.
         if (!slot->picture.begin(*this, key, w, h, opaque)) {
             if (lead) {
@@ -243,7 +243,6 @@ void Renderer::addCachedGradient(const SDL_Vertex v[4]) {
             addTriangles(nullptr, v, 4, kQuad, 6, false);
             return;
         }
-        slot->key = key;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const float span = bottom - top;
         for (int y = 0; y < h; ++y) {
@@ -280,9 +279,9 @@ bool Renderer::addCachedScaled(const TextureRoot* root, const SDL_Vertex v[4]) {
     const SDL_Color c = v[0].color;
     const std::uint64_t key =
         PictureCache::Key().add(root).add(u0).add(u1).add(t0).add(t1).add(w).add(h).add(c.r).add(c.g).add(c.b).value();
-    CachedGradient* slot = nullptr;
+    CachedPicture* slot = nullptr;
     for (auto& s : scaled_) {
-        if (!s.picture.empty() && s.key == key) {
+        if (s.picture.key() == key) {
             slot = &s;
             break;
         }
@@ -310,7 +309,6 @@ bool Renderer::addCachedScaled(const TextureRoot* root, const SDL_Vertex v[4]) {
         }
         if (scaledBytes_ + bytes > kBudget) return false;
         if (!slot->picture.begin(*this, key, w, h, root->opaque())) return false;
-        slot->key = key;
         scaledBytes_ += slot->picture.bytes();
         // Stretched over the whole picture: a last column or row left empty would show as a seam
         // between pieces laid side by side.
@@ -335,14 +333,12 @@ void Renderer::releaseUnusedPictures() {
     for (auto& g : gradients_) {
         if (!g.picture.empty() && frame_ - g.used > kUnusedFrames) {
             g.picture.release();
-            g.key = 0;
         }
     }
     for (auto& s : scaled_) {
         if (!s.picture.empty() && frame_ - s.used > kUnusedFrames) {
             scaledBytes_ -= s.picture.bytes();
             s.picture.release();
-            s.key = 0;
         }
     }
 }

@@ -117,16 +117,15 @@ private:
     int drawWidth_ = 0, drawHeight_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0; // kept while drawing into a target
     unsigned frame_ = 0;
-    struct CachedGradient {
+    struct CachedPicture {
         PictureCache picture;
-        std::uint64_t key = 0;
         unsigned used = 0; // frame of the last draw
     };
     // The sky's gradients and their cross-fade; more pictures than these take turns.
-    std::array<CachedGradient, 6> gradients_;
+    std::array<CachedPicture, 6> gradients_;
     // Scaled pictures, made for those seen at the same size in the frame before (a picture whose
     // size changes every frame is not cached), within a memory budget.
-    std::array<CachedGradient, 24> scaled_;
+    std::array<CachedPicture, 24> scaled_;
     struct Sighting {
         std::uint64_t key = 0;
         unsigned frame = 0;
