@@ -86,9 +86,7 @@ void Especial::initEspecial() {
     if (bgaux) {
         bgaux->setAlpha(1);
         Anima(bgaux, kDestello).alpha(0);
-    }
-    // The white comes back over the zoom-out, and the set piece is built under full white.
-    if (bgaux) {
+        // The white comes back over the zoom-out, and the set piece is built under full white.
         // Guarded by the special (the white rectangle is kept for the whole run), the callback can
         // hold `this`: a plain pointer is stored without allocating.
         Anima(bgaux, kDestello)
