@@ -67,6 +67,7 @@ void Especial::delReloj(const std::shared_ptr<engine::MovieClip>& c) {
 void Especial::prepara() {
     portada_ = EspecialPortada::create(tex("todo"));
     if (auto* sm = SoundManager::SM.get()) sm->precargaEspecial(subtipo);
+    arma();
 }
 
 void Especial::initEspecial() {
@@ -143,6 +144,7 @@ void Especial::outroEspecial() {
 }
 
 void Especial::dispose() {
+    desarma();
     atlas.reset();
     if (!tieneArte() || !Arte::hasAssets()) return;
     Arte::assets().removeTextureAtlas(nombreAtlas());

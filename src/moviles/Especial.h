@@ -26,9 +26,12 @@ class VoltEscenario;
 // fade, after which the round takes the vehicle back with the last step given.
 //
 // Lifecycle, in the order the round calls it: the constructor (loadArte queues the special's atlas),
-// initEspecial (the intro), initFin (the set piece is built; it calls the round's comienzaEspecial),
-// bonus once a frame until a result has `termina`, outroEspecial (the fade, ending in the round's
-// terminaEspecial), reset (also on a special that never ran) and dispose (the atlas is released).
+// prepara once the art is in (the title card, the sounds, and arma: the set piece built ahead),
+// initEspecial (the intro), initFin (the set piece is put in place and started; it calls the
+// round's comienzaEspecial), bonus once a frame until a result has `termina`, outroEspecial (the
+// fade, ending in the round's terminaEspecial), reset (the set piece taken down and kept for the
+// next run; also on a special that never ran) and dispose (desarma frees the set piece, the atlas
+// is released).
 class Especial : public Premio {
 public:
     // The intro lasts kIntro seconds, its white flashes kDestello each; the outro's fade kFade.
@@ -55,15 +58,23 @@ public:
     virtual void prepara();
     // The intro: 2.0 s on the round's clock, then initFin.
     virtual void initEspecial();
-    // Builds the set piece; the base does nothing.
+    // Builds what the set piece shows, once, ahead of flight (from prepara): initFin then only
+    // places, resets and starts it, so the frame the set piece begins in allocates nothing. Random
+    // draws stay in initFin, where the game's one random source expects them. The base builds nothing.
+    virtual void arma() {}
+    // Frees what arma built (from dispose); the base has nothing to free.
+    virtual void desarma() {}
+    // Puts the set piece in place and starts it; the base does nothing.
     virtual void initFin() {}
     // The step of this frame. The base carries the vehicle on unchanged and never ends.
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     // The outro: the white fade of 0.5 s, then the round's terminaEspecial.
     virtual void outroEspecial();
-    // Takes the last set piece down; safe on a special that never ran.
+    // Takes the last set piece down (off the layer and the clock), keeping what arma built; safe
+    // on a special that never ran.
     virtual void reset() {}
-    // Releases the atlas under the name it was loaded as ("e_" + subtipo + the definition suffix).
+    // Frees the set piece and releases the atlas under the name it was loaded as ("e_" + subtipo +
+    // the definition suffix).
     virtual void dispose();
 
     const char* clase() const override { return "Especial"; }
