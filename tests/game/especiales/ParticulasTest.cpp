@@ -287,5 +287,44 @@ TEST_F(Particulas, VientoDesliza) {
     EXPECT_NEAR(t->imagen->getBounds(t.get()).y, 0, 1e-3);
 }
 
+// A particle used for a while and started again with init is what a fresh one built after the
+// same draws would be: a special keeps its particles from one run to the next.
+TEST_F(Particulas, UnaParticulaReiniciadaEsComoNueva) {
+    const auto estado = [](const Particula& p) {
+        return std::vector<double>{p.x(), p.y(), p.rotation(), p.dx, p.dy, p.alpha(), double(p.visible())};
+    };
+    const auto usa = [](auto& p) {
+        for (int k = 0; k < 90; ++k) p->advance();
+    };
+    for (int pausa : {0, 15}) {
+        SCOPED_TRACE(pausa);
+        auto h = HojaParticle::create(tex(), -35, -25, 300, 3, 2, -10, -5);
+        auto b = HojaInversaParticle::create(tex(), 100, 100, 200, -1, 2, pausa ? 0 : 2, pausa ? 0 : 3, pausa);
+        auto f = FantasmaParticle::create(tex(20, 30), 25, 25, pausa);
+        usa(h), usa(b), usa(f);
+        Random::seed(3);
+        h->init(-35, -25, 300, 3, 2, -10, -5);
+        b->init(100, 100, 200, -1, 2, pausa ? 0 : 2, pausa ? 0 : 3, pausa);
+        f->init(25, 25, pausa);
+        Random::seed(3);
+        auto h2 = HojaParticle::create(tex(), -35, -25, 300, 3, 2, -10, -5);
+        auto b2 = HojaInversaParticle::create(tex(), 100, 100, 200, -1, 2, pausa ? 0 : 2, pausa ? 0 : 3, pausa);
+        auto f2 = FantasmaParticle::create(tex(20, 30), 25, 25, pausa);
+        f2->setX(f->x());
+        EXPECT_EQ(estado(*h), estado(*h2));
+        EXPECT_EQ(h->rot, h2->rot);
+        EXPECT_EQ(estado(*b), estado(*b2));
+        EXPECT_EQ(b->rot, b2->rot);
+        EXPECT_EQ(b->ipausa, b2->ipausa);
+        EXPECT_EQ(estado(*f), estado(*f2));
+        EXPECT_EQ(std::vector<int>({f->ix, f->bx, f->ipausa}), std::vector<int>({f2->ix, f2->bx, f2->ipausa}));
+        // And they go on alike.
+        usa(h), usa(h2), usa(b), usa(b2), usa(f), usa(f2);
+        EXPECT_EQ(estado(*h), estado(*h2));
+        EXPECT_EQ(estado(*b), estado(*b2));
+        EXPECT_EQ(estado(*f), estado(*f2));
+    }
+}
+
 } // namespace
 } // namespace volt::test

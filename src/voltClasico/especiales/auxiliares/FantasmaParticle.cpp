@@ -13,7 +13,13 @@ std::shared_ptr<FantasmaParticle> FantasmaParticle::create(std::shared_ptr<engin
 }
 
 FantasmaParticle::FantasmaParticle(std::shared_ptr<engine::Texture> textura, double miny, double vy, int pausa_)
-    : Particula(std::move(textura), false), pausa(pausa_) {
+    : Particula(std::move(textura), false) {
+    init(miny, vy, pausa_);
+}
+
+void FantasmaParticle::init(double miny, double vy, int pausa_) {
+    pausa = pausa_;
+    ipausa = 0;
     dy = azar(miny, vy);
     if (pausa != 0) {
         setY(float(VoltMain::screenHeight + 100));

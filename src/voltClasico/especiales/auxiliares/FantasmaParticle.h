@@ -13,6 +13,9 @@ public:
     // a random wait; without one, at a random height on the screen.
     static std::shared_ptr<FantasmaParticle> create(std::shared_ptr<engine::Texture> textura, double miny, double vy,
                                                     int pausa = 0);
+    // Starts the ghost again as a fresh one with these speeds (the same draws as create); x is
+    // left where it is.
+    void init(double miny, double vy, int pausa = 0);
     void advance();
 
     int ix = 0;      // sway phase, 0 to 10

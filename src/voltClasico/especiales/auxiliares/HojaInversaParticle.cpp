@@ -17,7 +17,17 @@ std::shared_ptr<HojaInversaParticle> HojaInversaParticle::create(std::shared_ptr
 HojaInversaParticle::HojaInversaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx,
                                          double cory_, double miny, double vy, double minrot, double vrot,
                                          int pausa_)
-    : Particula(std::move(textura), false), cory(cory_), pausa(pausa_) {
+    : Particula(std::move(textura), false) {
+    init(minx, vx, cory_, miny, vy, minrot, vrot, pausa_);
+}
+
+void HojaInversaParticle::init(double minx, double vx, double cory_, double miny, double vy, double minrot,
+                               double vrot, int pausa_) {
+    cory = cory_;
+    pausa = pausa_;
+    ipausa = 0;
+    rot = 0;
+    setRotation(0);
     dx = azar(minx, vx);
     dy = azar(miny, vy);
     if (minrot != 0 || vrot != 0) {

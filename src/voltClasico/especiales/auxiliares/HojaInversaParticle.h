@@ -14,6 +14,9 @@ public:
     static std::shared_ptr<HojaInversaParticle> create(std::shared_ptr<engine::Texture> textura, double minx,
                                                        double vx, double cory, double miny, double vy, double minrot,
                                                        double vrot, int pausa = 0);
+    // Starts the bat again as a fresh one with these speeds (the same draws as create).
+    void init(double minx, double vx, double cory, double miny, double vy, double minrot, double vrot,
+              int pausa = 0);
     void advance();
 
     double rot = 0; // radians a frame

@@ -14,7 +14,13 @@ std::shared_ptr<HojaParticle> HojaParticle::create(std::shared_ptr<engine::Textu
 
 HojaParticle::HojaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double cory_,
                            double miny, double vy, double minrot, double vrot)
-    : Particula(std::move(textura), false), cory(cory_) {
+    : Particula(std::move(textura), false) {
+    init(minx, vx, cory_, miny, vy, minrot, vrot);
+}
+
+void HojaParticle::init(double minx, double vx, double cory_, double miny, double vy, double minrot, double vrot) {
+    cory = cory_;
+    setRotation(0);
     dx = azar(minx, vx);
     dy = azar(miny, vy);
     rot = azar(minrot, vrot) * kRadianes;
