@@ -8,12 +8,18 @@
 #include "voltTerror/especiales/vampiros/EspecialVampiros.h"
 #include "voltTerror/especiales/zombi/EspecialZombies.h"
 
+#include "engine/display/MovieClip.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace volt::test {
@@ -151,9 +157,10 @@ TEST_F(RondaFixture, ElJetDisparaTrasSuCargaAunqueHayaPausa) {
 }
 
 // Every special of the stage can be reset before it ever ran (a game starts with it lying in the
-// field); after a run of each of `ids`, and `despues` frames back in flight, every display object of
-// the scene is gone (no clip left on the clock holds one), no tween of them is left, and the round
-// is back at its place.
+// field); after a run of each of `ids`, and `despues` frames back in flight, the scene is off the
+// layer and off the clock (a special keeps what it built for its next run: no clip of it is left on
+// the clock, no tween of any of its objects), the round is back at its place, and once the special
+// is disposed every display object of the scene is gone.
 void sinRestos(RondaFixture& f, const std::string& escenario, std::initializer_list<const char*> ids, int despues) {
     for (const std::string& id : RegistroEspeciales::ids()) {
         const EntradaEspecial* r = RegistroEspeciales::busca(id);
@@ -176,10 +183,24 @@ void sinRestos(RondaFixture& f, const std::string& escenario, std::initializer_l
         ASSERT_FALSE(escena.empty());
         f.hastaVolver();
         f.pasos(despues);
+        auto& reloj = VoltEscenario::juggler();
         for (std::size_t k = 0; k < escena.size(); ++k) {
-            EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived it";
-            EXPECT_FALSE(VoltEscenario::juggler().containsTweens(claves[k])) << "a tween of object " << k;
+            EXPECT_FALSE(reloj.containsTweens(claves[k])) << "a tween of object " << k;
+            const auto o = escena[k].lock();
+            if (!o) continue;
+            if (auto a = std::dynamic_pointer_cast<engine::Animatable>(o)) {
+                EXPECT_FALSE(reloj.contains(a)) << "object " << k << " is still on the clock";
+            }
+            // What the set piece put on the layer is off it; what it put in its own groups stays there.
+            EXPECT_TRUE(!o->parent() || o->parent() != f.ronda->especialContent.get()) << "object " << k << " on the layer";
+            if (o->parent()) {
+                EXPECT_NE(std::find(claves.begin(), claves.end(), static_cast<const void*>(o->parent())), claves.end())
+                    << "object " << k << " went elsewhere";
+            }
         }
+        f.especial->dispose();
+        for (std::size_t k = 0; k < escena.size(); ++k)
+            EXPECT_TRUE(escena[k].expired()) << "object " << k << " of the scene outlived its special";
         EXPECT_EQ(f.ronda->y(), 0);
     }
 }
@@ -385,6 +406,56 @@ TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
     EXPECT_EQ(ultimo->dx, 50);
     EXPECT_NEAR(e->avance, 20005, 1e-6);
     hastaVolver();
+}
+
+// The state of every object of the set-piece layer, one line an object, for comparing frames.
+void foto(const engine::DisplayObjectContainer& o, std::vector<std::string>& out, int nivel = 0) {
+    for (const auto& c : o.children()) {
+        std::ostringstream l;
+        l << nivel << " " << typeid(*c).name() << " " << c->x() << " " << c->y() << " " << c->pivotX() << " "
+          << c->pivotY() << " " << c->scaleX() << " " << c->scaleY() << " " << c->rotation() << " " << c->skewX()
+          << " " << c->alpha() << " " << c->visible() << " " << c->width() << " " << c->height();
+        if (auto* m = dynamic_cast<const engine::MovieClip*>(c.get()))
+            l << " frame " << m->currentFrame() << " " << m->isPlaying() << " " << m->currentTime();
+        out.push_back(l.str());
+        if (auto* g = dynamic_cast<const engine::DisplayObjectContainer*>(c.get())) foto(*g, out, nivel + 1);
+    }
+}
+
+// A special caught again plays its set piece again as it did the first time: the same objects in
+// the same places on every frame, the same last step; and so after the round has prepared it
+// again. The one random source starts each frame alike in every run.
+TEST_F(RondaTerror, UnEspecialAtrapadoOtraVezSeVeIgual) {
+    for (const char* id : {"e_exorcista", "e_brujos", "e_vampiros", "e_jinete", "e_fantasmas", "e_rock", "e_zombi"}) {
+        SCOPED_TRACE(id);
+        auto e = prepara(id);
+        ASSERT_TRUE(e);
+        std::vector<std::vector<std::string>> primera;
+        std::string finPrimera;
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            SCOPED_TRACE(vuelta);
+            if (vuelta == 2) e->prepara();
+            log.str("");
+            toca(50, 0);
+            std::vector<std::vector<std::string>> fotos;
+            for (int n = 0; ronda->banestado != VoltEscenario::Vuelo && n < 1000; ++n) {
+                Random::seed(99);
+                pasos(1);
+                fotos.emplace_back();
+                foto(*ronda->especialContent, fotos.back());
+            }
+            const auto fin = eventos(log.str(), "special_end");
+            ASSERT_EQ(fin.size(), 1u);
+            if (vuelta == 0) {
+                primera = fotos;
+                finPrimera = fin[0].dump();
+                continue;
+            }
+            EXPECT_EQ(fin[0].dump(), finPrimera);
+            ASSERT_EQ(fotos.size(), primera.size());
+            for (std::size_t k = 0; k < fotos.size(); ++k) ASSERT_EQ(fotos[k], primera[k]) << "frame " << k;
+        }
+    }
 }
 
 TEST_F(RondaTerror, ResetSinHaberCorridoYSinRestos) {

@@ -318,6 +318,13 @@ TEST_F(Particulas, UnaParticulaReiniciadaEsComoNueva) {
         EXPECT_EQ(b->ipausa, b2->ipausa);
         EXPECT_EQ(estado(*f), estado(*f2));
         EXPECT_EQ(std::vector<int>({f->ix, f->bx, f->ipausa}), std::vector<int>({f2->ix, f2->bx, f2->ipausa}));
+        // Built ahead from the texture alone, they draw nothing until init.
+        Random::seed(3);
+        auto h3 = HojaParticle::create(tex());
+        auto b3 = HojaInversaParticle::create(tex());
+        auto f3 = FantasmaParticle::create(tex(20, 30));
+        h3->init(-35, -25, 300, 3, 2, -10, -5);
+        EXPECT_EQ(estado(*h3), estado(*h2));
         // And they go on alike.
         usa(h), usa(h2), usa(b), usa(b2), usa(f), usa(f2);
         EXPECT_EQ(estado(*h), estado(*h2));

@@ -12,6 +12,12 @@ std::shared_ptr<FantasmaParticle> FantasmaParticle::create(std::shared_ptr<engin
     return std::shared_ptr<FantasmaParticle>(new FantasmaParticle(std::move(textura), miny, vy, pausa));
 }
 
+std::shared_ptr<FantasmaParticle> FantasmaParticle::create(std::shared_ptr<engine::Texture> textura) {
+    return std::shared_ptr<FantasmaParticle>(new FantasmaParticle(std::move(textura)));
+}
+
+FantasmaParticle::FantasmaParticle(std::shared_ptr<engine::Texture> textura) : Particula(std::move(textura), false) {}
+
 FantasmaParticle::FantasmaParticle(std::shared_ptr<engine::Texture> textura, double miny, double vy, int pausa_)
     : Particula(std::move(textura), false) {
     init(miny, vy, pausa_);

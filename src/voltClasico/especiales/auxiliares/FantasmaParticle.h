@@ -13,6 +13,8 @@ public:
     // a random wait; without one, at a random height on the screen.
     static std::shared_ptr<FantasmaParticle> create(std::shared_ptr<engine::Texture> textura, double miny, double vy,
                                                     int pausa = 0);
+    // One not started yet (no draws): init starts it.
+    static std::shared_ptr<FantasmaParticle> create(std::shared_ptr<engine::Texture> textura);
     // Starts the ghost again as a fresh one with these speeds (the same draws as create); x is
     // left where it is.
     void init(double miny, double vy, int pausa = 0);
@@ -23,6 +25,7 @@ public:
     int pausa = 0, ipausa = 0;
 
 protected:
+    explicit FantasmaParticle(std::shared_ptr<engine::Texture> textura);
     FantasmaParticle(std::shared_ptr<engine::Texture> textura, double miny, double vy, int pausa);
 };
 

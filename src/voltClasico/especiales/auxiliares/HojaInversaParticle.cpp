@@ -14,6 +14,12 @@ std::shared_ptr<HojaInversaParticle> HojaInversaParticle::create(std::shared_ptr
         new HojaInversaParticle(std::move(textura), minx, vx, cory, miny, vy, minrot, vrot, pausa));
 }
 
+std::shared_ptr<HojaInversaParticle> HojaInversaParticle::create(std::shared_ptr<engine::Texture> textura) {
+    return std::shared_ptr<HojaInversaParticle>(new HojaInversaParticle(std::move(textura)));
+}
+
+HojaInversaParticle::HojaInversaParticle(std::shared_ptr<engine::Texture> textura) : Particula(std::move(textura), false) {}
+
 HojaInversaParticle::HojaInversaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx,
                                          double cory_, double miny, double vy, double minrot, double vrot,
                                          int pausa_)

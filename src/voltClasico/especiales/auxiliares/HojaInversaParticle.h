@@ -14,6 +14,8 @@ public:
     static std::shared_ptr<HojaInversaParticle> create(std::shared_ptr<engine::Texture> textura, double minx,
                                                        double vx, double cory, double miny, double vy, double minrot,
                                                        double vrot, int pausa = 0);
+    // One not started yet (no draws): init starts it.
+    static std::shared_ptr<HojaInversaParticle> create(std::shared_ptr<engine::Texture> textura);
     // Starts the bat again as a fresh one with these speeds (the same draws as create).
     void init(double minx, double vx, double cory, double miny, double vy, double minrot, double vrot,
               int pausa = 0);
@@ -24,6 +26,7 @@ public:
     int pausa = 0, ipausa = 0;
 
 protected:
+    explicit HojaInversaParticle(std::shared_ptr<engine::Texture> textura);
     HojaInversaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double cory, double miny,
                         double vy, double minrot, double vrot, int pausa);
 };

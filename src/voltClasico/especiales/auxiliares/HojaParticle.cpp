@@ -12,6 +12,12 @@ std::shared_ptr<HojaParticle> HojaParticle::create(std::shared_ptr<engine::Textu
     return std::shared_ptr<HojaParticle>(new HojaParticle(std::move(textura), minx, vx, cory, miny, vy, minrot, vrot));
 }
 
+std::shared_ptr<HojaParticle> HojaParticle::create(std::shared_ptr<engine::Texture> textura) {
+    return std::shared_ptr<HojaParticle>(new HojaParticle(std::move(textura)));
+}
+
+HojaParticle::HojaParticle(std::shared_ptr<engine::Texture> textura) : Particula(std::move(textura), false) {}
+
 HojaParticle::HojaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double cory_,
                            double miny, double vy, double minrot, double vrot)
     : Particula(std::move(textura), false) {

@@ -13,6 +13,8 @@ public:
     // the screen, at height `cory`.
     static std::shared_ptr<HojaParticle> create(std::shared_ptr<engine::Texture> textura, double minx, double vx,
                                                 double cory, double miny, double vy, double minrot, double vrot);
+    // One not started yet (no draws): init starts it.
+    static std::shared_ptr<HojaParticle> create(std::shared_ptr<engine::Texture> textura);
     // Starts the leaf again as a fresh one with these speeds (the same draws as create).
     void init(double minx, double vx, double cory, double miny, double vy, double minrot, double vrot);
     void advance();
@@ -21,6 +23,7 @@ public:
     double cory = 0;
 
 protected:
+    explicit HojaParticle(std::shared_ptr<engine::Texture> textura);
     HojaParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double cory, double miny,
                  double vy, double minrot, double vrot);
 };

@@ -6,6 +6,8 @@
 #include "voltClasico/especiales/auxiliares/HojaParticle.h"
 #include "voltTilin/VoltEscenario.h"
 
+#include <utility>
+
 namespace volt {
 
 namespace {
@@ -21,21 +23,58 @@ std::shared_ptr<EspecialBrujos> EspecialBrujos::create() {
 
 EspecialBrujos::EspecialBrujos() : Especial("brujos", "terror") {}
 
-// A gust that blows, rests `pausa` seconds on a blank frame of its own size, and blows again.
-engine::MovieClipPtr EspecialBrujos::viento(const char* textura, double pausa, float x, float y, float escala,
-                                           int inicio) {
+namespace {
+// The gusts: their frames, the blank rest after each blow, their place (x measured from the
+// screen's right or middle less the first frame's width), scale and starting frame.
+struct Viento {
+    const char* textura;
+    double pausa;
+    float escala;
+    int inicio;
+};
+constexpr Viento kVientos[] = {{"viento1", 0.5, 1, 1},     {"viento1", 0.5, 1.5f, 10}, {"viento1", 0.5, 1, 5},
+                               {"viento1", 0.5, 0.65f, 20}, {"viento2", 0.6, 1, 10},    {"viento2", 0.6, 1, 0}};
+// The heights of the leaves.
+constexpr int kHojas = 5;
+} // namespace
+
+// A gust that blows, then rests `pausa` seconds on a blank frame of its own size, and blows again.
+engine::MovieClipPtr EspecialBrujos::viento(const char* textura, double pausa) const {
     auto v = clip(textura, 25);
     if (v->numFrames() > 0) {
         const auto& t = v->frameTexture(0);
         v->addFrame(engine::Texture::fromTexture(t, {0, 0, 0, 0}, engine::Rectangle{0, 0, t->width(), t->height()}),
                     pausa);
     }
-    v->setScale(escala);
-    v->setPosition(x, y);
-    if (inicio < v->numFrames()) v->setCurrentFrame(inicio);
-    alReloj(v);
-    vientos.push_back(v);
     return v;
+}
+
+void EspecialBrujos::arma() {
+    desarma();
+    ellos = clip("ellos", 12);
+    ellos->setPivot(125, 108);
+    for (const Viento& v : kVientos) vientos.push_back(viento(v.textura, v.pausa));
+    // The first frame's width places each gust.
+    const auto ancho = [this](const char* t) {
+        auto f = frames(t);
+        return f.empty() || !f.front() ? 0.0f : f.front()->width();
+    };
+    ancho1 = ancho("viento1");
+    ancho2 = ancho("viento2");
+    hojasHolder = engine::Sprite::create();
+    for (int i = 0; i < kHojas; ++i) {
+        auto h = HojaParticle::create(tex("hoja"));
+        hojasHolder->addChild(h);
+        hojas.push_back(h);
+    }
+}
+
+void EspecialBrujos::desarma() {
+    reset();
+    ellos.reset();
+    vientos.clear();
+    hojasHolder.reset();
+    hojas.clear();
 }
 
 void EspecialBrujos::initFin() {
@@ -44,36 +83,32 @@ void EspecialBrujos::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
+    if (!ellos) arma(); // built ahead by prepara; only a special never prepared builds here
 
-    ellos = clip("ellos", 12);
-    ellos->setPivot(125, 108);
     ellos->setPosition(-100, C);
     ellos->setScale(0.6f);
+    ellos->setCurrentFrame(0);
+    ellos->play();
     alReloj(ellos);
 
-    // The gusts: the first frame's width places each one.
-    const auto ancho = [this](const char* t) {
-        auto f = frames(t);
-        return f.empty() || !f.front() ? 0.0f : f.front()->width();
-    };
-    const float w1 = ancho("viento1"), w2 = ancho("viento2");
-    vientos.clear();
+    const float w1 = ancho1, w2 = ancho2;
+    const std::pair<float, float> lugares[] = {{W - W / 4 - w1, C / 2},      {W - W / 8 - w1, C + C / 2},
+                                               {W / 2 - 2 * w1, C - 50},     {W / 2 + 100 - w1, C + C / 3},
+                                               {W - 100 - w2, C / 3},        {W - 150 - w2, H - C / 3}};
     auto* c = capa();
-    for (auto v : {viento("viento1", 0.5, W - W / 4 - w1, C / 2, 1, 1),
-                   viento("viento1", 0.5, W - W / 8 - w1, C + C / 2, 1.5f, 10),
-                   viento("viento1", 0.5, W / 2 - 2 * w1, C - 50, 1, 5),
-                   viento("viento1", 0.5, W / 2 + 100 - w1, C + C / 3, 0.65f, 20),
-                   viento("viento2", 0.6, W - 100 - w2, C / 3, 1, 10),
-                   viento("viento2", 0.6, W - 150 - w2, H - C / 3, 1, 0)})
-        if (c) c->addChild(v);
-
-    hojasHolder = engine::Sprite::create();
-    hojas.clear();
-    for (float y : {H / 2, H / 4, 3 * H / 4, 100.0f, H - 100}) {
-        auto h = HojaParticle::create(tex("hoja"), -35, -25, y, 3, 2, -10, -5);
-        hojasHolder->addChild(h);
-        hojas.push_back(h);
+    for (std::size_t i = 0; i < vientos.size(); ++i) {
+        const auto& v = vientos[i];
+        v->setScale(kVientos[i].escala);
+        v->setPosition(lugares[i].first, lugares[i].second);
+        v->setCurrentFrame(kVientos[i].inicio < v->numFrames() ? kVientos[i].inicio : 0);
+        v->play();
+        alReloj(v);
     }
+    if (c)
+        for (const auto& v : vientos) c->addChild(v);
+
+    const float alturas[kHojas] = {H / 2, H / 4, 3 * H / 4, 100.0f, H - 100};
+    for (std::size_t i = 0; i < hojas.size(); ++i) hojas[i]->init(-35, -25, alturas[i], 3, 2, -10, -5);
     if (c) {
         c->addChild(hojasHolder);
         c->addChild(ellos);
@@ -112,14 +147,17 @@ void EspecialBrujos::outroEspecial() {
 }
 
 void EspecialBrujos::reset() {
-    if (ellos) VoltEscenario::juggler().removeTweens(ellos.get());
+    if (ellos) {
+        VoltEscenario::juggler().removeTweens(ellos.get());
+        ellos->removeFromParent();
+    }
     delReloj(ellos);
-    for (auto& v : vientos) delReloj(v);
-    vientos.clear();
+    for (auto& v : vientos) {
+        delReloj(v);
+        v->removeFromParent();
+    }
+    if (hojasHolder) hojasHolder->removeFromParent();
     bg.reset();
-    ellos.reset();
-    hojasHolder.reset();
-    hojas.clear();
     avance = 0;
 }
 

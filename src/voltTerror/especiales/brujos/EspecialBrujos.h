@@ -21,6 +21,8 @@ public:
 
     static std::shared_ptr<EspecialBrujos> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -32,12 +34,13 @@ public:
     engine::SpritePtr hojasHolder;
     std::vector<std::shared_ptr<HojaParticle>> hojas;
     std::vector<engine::MovieClipPtr> vientos;
+    float ancho1 = 0, ancho2 = 0; // the first frames' widths of the two gusts
 
 protected:
     EspecialBrujos();
 
 private:
-    engine::MovieClipPtr viento(const char* textura, double pausa, float x, float y, float escala, int inicio);
+    engine::MovieClipPtr viento(const char* textura, double pausa) const;
 };
 
 } // namespace volt

@@ -24,24 +24,45 @@ std::shared_ptr<EspecialExorcista> EspecialExorcista::create() {
 
 EspecialExorcista::EspecialExorcista() : Especial("exorcista", "terror") {}
 
-void EspecialExorcista::initFin() {
-    cuenta("iexorcista");
-    auto* r = ronda();
-    const float W = float(VoltMain::screenWidth), C = r ? float(r->centroy) : 0;
-
+void EspecialExorcista::arma() {
+    desarma();
     cama = engine::Sprite::create();
     zada = clip("cama", 12);
     cama->addChild(zada);
     vod = clip("padre", 25);
     vod->setPosition(12, -27);
     cama->addChild(vod);
+    altoCama = cama->height();
+    rayo = clip("rayo", 25);
+}
+
+void EspecialExorcista::desarma() {
+    reset();
+    cama.reset();
+    zada.reset();
+    vod.reset();
+    rayo.reset();
+}
+
+void EspecialExorcista::initFin() {
+    cuenta("iexorcista");
+    auto* r = ronda();
+    const float W = float(VoltMain::screenWidth), C = r ? float(r->centroy) : 0;
+    if (!cama) arma(); // built ahead by prepara; only a special never prepared builds here
+
+    for (const auto& c : {zada, vod}) {
+        c->setCurrentFrame(0);
+        c->play();
+    }
     alReloj(zada);
     alReloj(vod);
-    cama->setPosition(W / 4, C - cama->height() / 2);
+    cama->setPosition(W / 4, C - altoCama / 2);
 
-    rayo = clip("rayo", 25);
-    rayo->setPosition(W - rayo->width(), 75);
+    // The lightning waits unseen on its first frame, upright and unmirrored.
+    rayo->setScaleX(1);
+    rayo->setRotation(0);
     rayo->stop();
+    rayo->setPosition(W - rayo->width(), 75);
     rayo->setVisible(false);
     alReloj(rayo);
     rayoVisible = false;
@@ -117,15 +138,15 @@ void EspecialExorcista::outroEspecial() {
 void EspecialExorcista::reset() {
     auto& j = VoltEscenario::juggler();
     if (bgaux) j.removeTweens(bgaux.get());
-    if (cama) j.removeTweens(cama.get());
+    if (cama) {
+        j.removeTweens(cama.get());
+        cama->removeFromParent();
+    }
     delReloj(zada);
     delReloj(vod);
     delReloj(rayo);
+    if (rayo) rayo->removeFromParent();
     bg.reset();
-    cama.reset();
-    zada.reset();
-    vod.reset();
-    rayo.reset();
     rayoVisible = false;
     avance = 0;
     frame = 0;

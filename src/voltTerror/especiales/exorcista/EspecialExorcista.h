@@ -16,6 +16,8 @@ public:
 
     static std::shared_ptr<EspecialExorcista> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -28,6 +30,7 @@ public:
     engine::MovieClipPtr zada, vod, rayo;
     // The lightning is showing and flashes when its animation reaches its last frame.
     bool rayoVisible = false;
+    float altoCama = 0; // the bed's height with its riders on their first frames
 
 protected:
     EspecialExorcista();

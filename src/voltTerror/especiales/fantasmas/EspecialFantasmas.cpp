@@ -23,31 +23,52 @@ std::shared_ptr<EspecialFantasmas> EspecialFantasmas::create() {
 
 EspecialFantasmas::EspecialFantasmas() : Especial("fantasmas", "terror") {}
 
+void EspecialFantasmas::arma() {
+    desarma();
+    velo = engine::Quad::create(float(VoltMain::screenWidth), float(VoltMain::screenHeight), kAmbar);
+    vod = clip("vod", 25);
+    zada = clip("zada", 25);
+    fantasmasHolder = engine::Sprite::create();
+    for (int i = 0; i < kFantasmas; ++i) {
+        auto f = FantasmaParticle::create(tex("fantasma"));
+        fantasmasHolder->addChild(f);
+        fantasmas.push_back(f);
+    }
+}
+
+void EspecialFantasmas::desarma() {
+    reset();
+    velo.reset();
+    zada.reset();
+    vod.reset();
+    fantasmasHolder.reset();
+    fantasmas.clear();
+}
+
 void EspecialFantasmas::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
     auto* c = capa();
+    if (!velo) arma(); // built ahead by prepara; only a special never prepared builds here
 
-    auto velo = engine::Quad::create(W, H, kAmbar);
+    velo->setSize(W, H);
     velo->setAlpha(0.35f);
-    vod = clip("vod", 25);
     vod->setPosition(65, C - 15);
-    zada = clip("zada", 25);
     zada->setPosition(50, C - 70);
+    for (const auto& k : {vod, zada}) {
+        k->setCurrentFrame(0);
+        k->play();
+    }
     alReloj(vod);
     alReloj(zada);
     if (r) r->comienzaEspecial();
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 
     // Five ghosts rise at their own speeds, evenly spread across the screen.
-    fantasmasHolder = engine::Sprite::create();
-    fantasmas.clear();
-    for (int i = 0; i < 5; ++i) {
-        auto f = FantasmaParticle::create(tex("fantasma"), 25, 25);
-        f->setX(W / 6 * float(i + 1));
-        fantasmasHolder->addChild(f);
-        fantasmas.push_back(f);
+    for (std::size_t i = 0; i < fantasmas.size(); ++i) {
+        fantasmas[i]->init(25, 25);
+        fantasmas[i]->setX(W / 6 * float(i + 1));
     }
     if (c) {
         c->addChild(velo);
@@ -95,11 +116,11 @@ void EspecialFantasmas::reset() {
     if (vod) j.removeTweens(vod.get());
     delReloj(zada);
     delReloj(vod);
+    for (auto* o : {static_cast<engine::DisplayObject*>(velo.get()),
+                    static_cast<engine::DisplayObject*>(fantasmasHolder.get()),
+                    static_cast<engine::DisplayObject*>(zada.get()), static_cast<engine::DisplayObject*>(vod.get())})
+        if (o) o->removeFromParent();
     bg.reset();
-    zada.reset();
-    vod.reset();
-    fantasmasHolder.reset();
-    fantasmas.clear();
     avance = 0;
     frame = 0;
 }

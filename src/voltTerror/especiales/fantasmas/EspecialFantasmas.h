@@ -19,9 +19,12 @@ public:
     static constexpr double kLimite = 12900;
     static constexpr double kPasoFinal = 70;
     static constexpr double kLamento = 35; // the frame of the wail
+    static constexpr int kFantasmas = 5;
 
     static std::shared_ptr<EspecialFantasmas> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -30,6 +33,7 @@ public:
 
     double avance = 0;
     double frame = 0;
+    std::shared_ptr<engine::Quad> velo; // the amber veil
     engine::MovieClipPtr zada, vod;
     engine::SpritePtr fantasmasHolder;
     std::vector<std::shared_ptr<FantasmaParticle>> fantasmas;

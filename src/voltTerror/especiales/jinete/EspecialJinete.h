@@ -15,6 +15,8 @@ public:
 
     static std::shared_ptr<EspecialJinete> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -25,6 +27,8 @@ public:
     double frame = 0;
     engine::SpritePtr jinete;
     engine::MovieClipPtr caballo, caballor, brazo, zada, vod;
+    float altoVod = 0, altoZada = 0; // their heights on their first frames
+    float yRelincho = 0;             // where the horse stood when it reared
 
 protected:
     EspecialJinete();

@@ -31,11 +31,9 @@ engine::SpritePtr EspecialRock::banda(float ancho) const {
     return b;
 }
 
-void EspecialRock::initFin() {
-    using engine::Transitions;
-    auto* r = ronda();
-    const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
-
+void EspecialRock::arma() {
+    desarma();
+    const float W = float(VoltMain::screenWidth);
     ellos = engine::Sprite::create();
     ellos->addChild(imagen("guitarra"));
     zada = clip("zada", 25);
@@ -44,16 +42,39 @@ void EspecialRock::initFin() {
     vod->setPosition(31, -55);
     ellos->addChild(zada);
     ellos->addChild(vod);
+    // Two bands of waves, the second mirrored.
+    onda1 = banda(W + 350);
+    alto1 = onda1->height();
+    onda2 = banda(W + 350);
+    alto2 = onda2->height();
+    onda2->setScaleY(-1);
+}
+
+void EspecialRock::desarma() {
+    reset();
+    ellos.reset();
+    zada.reset();
+    vod.reset();
+    onda1.reset();
+    onda2.reset();
+}
+
+void EspecialRock::initFin() {
+    using engine::Transitions;
+    auto* r = ronda();
+    const float H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
+    if (!ellos) arma(); // built ahead by prepara; only a special never prepared builds here
+
+    for (const auto& c : {zada, vod}) {
+        c->setCurrentFrame(0);
+        c->play();
+    }
     alReloj(zada);
     alReloj(vod);
 
-    // Two bands of waves, the second mirrored and half a tile behind, beneath everything.
-    onda1 = banda(W + 350);
-    onda1->setY((H - onda1->height()) / 2 + 40);
-    onda2 = banda(W + 350);
-    const float h2 = onda2->height();
-    onda2->setScaleY(-1);
-    onda2->setPosition(-175, (H - h2) / 2 + h2 - 40);
+    // The second band half a tile behind the first, both beneath everything.
+    onda1->setPosition(0, (H - alto1) / 2 + 40);
+    onda2->setPosition(-175, (H - alto2) / 2 + alto2 - 40);
 
     quitaPortada();
     if (auto* c = capa()) {
@@ -65,6 +86,7 @@ void EspecialRock::initFin() {
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 
     // The flight: in, a dive up close, a climb into the distance, a swoop and back.
+    ellos->setScale(1);
     ellos->setPosition(-300, C + 100);
     struct Tramo {
         double retraso, duracion;
@@ -115,15 +137,13 @@ void EspecialRock::reset() {
     auto& j = VoltEscenario::juggler();
     for (auto* o : {static_cast<engine::DisplayObject*>(ellos.get()), static_cast<engine::DisplayObject*>(onda1.get()),
                     static_cast<engine::DisplayObject*>(onda2.get())})
-        if (o) j.removeTweens(o);
+        if (o) {
+            j.removeTweens(o);
+            o->removeFromParent();
+        }
     delReloj(zada);
     delReloj(vod);
     bg.reset();
-    ellos.reset();
-    zada.reset();
-    vod.reset();
-    onda1.reset();
-    onda2.reset();
     avance = 0;
     frame = 0;
 }

@@ -17,6 +17,8 @@ public:
 
     static std::shared_ptr<EspecialRock> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -28,6 +30,7 @@ public:
     engine::SpritePtr ellos;
     engine::MovieClipPtr zada, vod;
     engine::SpritePtr onda1, onda2;
+    float alto1 = 0, alto2 = 0; // the bands' heights
 
 protected:
     EspecialRock();

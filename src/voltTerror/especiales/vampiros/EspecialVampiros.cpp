@@ -20,19 +20,11 @@ std::shared_ptr<EspecialVampiros> EspecialVampiros::create() {
 
 EspecialVampiros::EspecialVampiros() : Especial("vampiros", "terror") {}
 
-void EspecialVampiros::initFin() {
-    cuenta("ivampiros");
-    quitaPortada();
-    auto* r = ronda();
-    const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
-
+void EspecialVampiros::arma() {
+    desarma();
+    const float W = float(VoltMain::screenWidth);
     vod = clip("vod");
-    vod->setPosition(150, C - 100);
     zada = clip("zada");
-    zada->setPosition(150 - 47, C - 100 - 3);
-    alReloj(vod);
-    alReloj(zada);
-
     // Pairs of bats every 250 points, in two rows 200 apart, until the band outruns the screen by 250.
     murcielagos = engine::Sprite::create();
     const auto banda = tex("murcielagos");
@@ -43,15 +35,43 @@ void EspecialVampiros::initFin() {
             murcielagos->addChild(b);
         }
     }
-    murcielagos->setY((H - murcielagos->height()) / 2);
-
+    altoBanda = murcielagos->height();
     vampHolder = engine::Sprite::create();
-    vampiros.clear();
-    for (float y : {C, C + 70, C - 200}) {
-        auto v = HojaInversaParticle::create(tex("murcielago"), 100, 100, y, 0, 0, 0, 0, 15);
+    for (int i = 0; i < kVampiros; ++i) {
+        auto v = HojaInversaParticle::create(tex("murcielago"));
         vampHolder->addChild(v);
         vampiros.push_back(v);
     }
+}
+
+void EspecialVampiros::desarma() {
+    reset();
+    zada.reset();
+    vod.reset();
+    murcielagos.reset();
+    vampHolder.reset();
+    vampiros.clear();
+}
+
+void EspecialVampiros::initFin() {
+    cuenta("ivampiros");
+    quitaPortada();
+    auto* r = ronda();
+    const float H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
+    if (!vod) arma(); // built ahead by prepara; only a special never prepared builds here
+
+    vod->setPosition(150, C - 100);
+    zada->setPosition(150 - 47, C - 100 - 3);
+    for (const auto& c : {vod, zada}) {
+        c->setCurrentFrame(0);
+        c->play();
+    }
+    alReloj(vod);
+    alReloj(zada);
+
+    murcielagos->setPosition(0, (H - altoBanda) / 2);
+    const float alturas[kVampiros] = {C, C + 70, C - 200};
+    for (std::size_t i = 0; i < vampiros.size(); ++i) vampiros[i]->init(100, 100, alturas[i], 0, 0, 0, 0, 15);
     if (auto* c = capa()) {
         c->addChildAt(murcielagos, 0);
         c->addChild(vampHolder);
@@ -78,12 +98,11 @@ std::optional<BonusResult> EspecialVampiros::bonus(double, double, Nave&) {
 void EspecialVampiros::reset() {
     delReloj(zada);
     delReloj(vod);
+    for (auto* o : {static_cast<engine::DisplayObject*>(murcielagos.get()),
+                    static_cast<engine::DisplayObject*>(vampHolder.get()),
+                    static_cast<engine::DisplayObject*>(zada.get()), static_cast<engine::DisplayObject*>(vod.get())})
+        if (o) o->removeFromParent();
     bg.reset();
-    zada.reset();
-    vod.reset();
-    murcielagos.reset();
-    vampHolder.reset();
-    vampiros.clear();
     avance = 0;
     aux = 0;
 }

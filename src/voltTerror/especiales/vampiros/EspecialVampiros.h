@@ -17,9 +17,12 @@ class EspecialVampiros : public Especial {
 public:
     static constexpr double kPaso = 65;
     static constexpr double kLimite = 8000;
+    static constexpr int kVampiros = 3;
 
     static std::shared_ptr<EspecialVampiros> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -30,6 +33,7 @@ public:
     engine::MovieClipPtr zada, vod;
     engine::SpritePtr murcielagos, vampHolder;
     std::vector<std::shared_ptr<HojaInversaParticle>> vampiros;
+    float altoBanda = 0; // the bat band's height
 
 protected:
     EspecialVampiros();

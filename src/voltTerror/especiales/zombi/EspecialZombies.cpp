@@ -28,32 +28,56 @@ std::shared_ptr<EspecialZombies> EspecialZombies::create() {
 
 EspecialZombies::EspecialZombies() : Especial("zombi", "terror") {}
 
-void EspecialZombies::initFin() {
-    quitaPortada();
-    auto* r = ronda();
-    const float W = float(VoltMain::screenWidth), G = r ? float(r->limitepiso) : 0;
-
-    // The two stand on the ground line, the car waits just off the left edge.
+void EspecialZombies::arma() {
+    desarma();
     zada = clip("zada", 25);
     zada->setPivotY(zada->height());
-    zada->setPosition(100, G - 10);
     vod = clip("vod", 25);
     vod->setPivotY(vod->height());
-    vod->setPosition(200, G + 10);
-    alReloj(zada);
-    alReloj(vod);
     carro = imagen("carro");
     carro->setPivot(carro->width(), carro->height());
-    carro->setPosition(0, G + 20);
     // The pieces and the red flash wait off the layer, so the impact builds nothing.
     pedazosHolder = engine::Sprite::create();
     for (int i = 1; i <= kPedazos; ++i) {
         auto p = imagen("pedazo" + std::to_string(i));
         p->setPivot(p->width() / 2, p->height() / 2);
-        p->setVisible(false);
         pedazosHolder->addChild(p);
     }
-    bquad = engine::Quad::create(W, float(VoltMain::screenHeight), kRojo);
+    bquad = engine::Quad::create(float(VoltMain::screenWidth), float(VoltMain::screenHeight), kRojo);
+}
+
+void EspecialZombies::desarma() {
+    reset();
+    zada.reset();
+    vod.reset();
+    carro.reset();
+    pedazosHolder.reset();
+    bquad.reset();
+}
+
+void EspecialZombies::initFin() {
+    quitaPortada();
+    auto* r = ronda();
+    const float W = float(VoltMain::screenWidth), G = r ? float(r->limitepiso) : 0;
+    if (!zada) arma(); // built ahead by prepara; only a special never prepared builds here
+
+    // The two stand on the ground line, the car waits just off the left edge.
+    zada->setPosition(100, G - 10);
+    vod->setPosition(200, G + 10);
+    for (const auto& c : {zada, vod}) {
+        c->setCurrentFrame(0);
+        c->play();
+    }
+    alReloj(zada);
+    alReloj(vod);
+    carro->setPosition(0, G + 20);
+    for (const auto& p : pedazosHolder->children()) {
+        p->setPosition(0, 0);
+        p->setRotation(0);
+        p->setVisible(false);
+    }
+    bquad->setSize(W, float(VoltMain::screenHeight));
+    bquad->setAlpha(1);
     if (auto* c = capa()) {
         c->addChild(pedazosHolder);
         c->addChild(zada);
@@ -115,17 +139,17 @@ void EspecialZombies::reset() {
     auto& j = VoltEscenario::juggler();
     for (auto* o : {static_cast<engine::DisplayObject*>(zada.get()), static_cast<engine::DisplayObject*>(vod.get()),
                     static_cast<engine::DisplayObject*>(carro.get()), static_cast<engine::DisplayObject*>(bquad.get())})
-        if (o) j.removeTweens(o);
-    if (pedazosHolder)
+        if (o) {
+            j.removeTweens(o);
+            o->removeFromParent();
+        }
+    if (pedazosHolder) {
         for (const auto& p : pedazosHolder->children()) j.removeTweens(p.get());
+        pedazosHolder->removeFromParent();
+    }
     delReloj(zada);
     delReloj(vod);
     bg.reset();
-    zada.reset();
-    vod.reset();
-    carro.reset();
-    pedazosHolder.reset();
-    bquad.reset();
     banvel = false;
     avance = 0;
     vel = 0;
