@@ -90,7 +90,9 @@ bool Juggler::containsDelayedCalls(const void* target) const
 
 namespace {
 constexpr std::size_t kPoolSize = 64;
-constexpr std::size_t kMadeAtOnce = 16;    // made with the first tween or delayed call
+// The whole pool is made with the first tween or delayed call: a set piece that starts a score of
+// tweens in one frame, the first time in a game, finds them made.
+constexpr std::size_t kMadeAtOnce = kPoolSize;
 constexpr std::size_t kPropertiesRoom = 4; // properties a pooled tween has room for
 } // namespace
 
