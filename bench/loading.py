@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up, whole-game and memory figures of the game executable, for one build or several side by side.
 
-    bench/loading.py [--runs N] [--no-window] [--data-root DIR] [BUILD_DIR ...]     (default: build)
+    bench/loading.py [--runs N] [--no-window] [--only CASE] [--data-root DIR] [BUILD_DIR ...]  (default: build)
 
 Each build directory holds `volt` with its `media/` beside it. For every build, alternating runs:
   headless game    a seeded 3-launch classic game played by a script, from process start to exit
@@ -102,6 +102,8 @@ def main():
     ap.add_argument("builds", nargs="*", default=["build"])
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--no-window", action="store_true")
+    ap.add_argument("--only", action="append", default=[], metavar="CASE",
+                    help="run only this case (\"window round\", ...); may be given more than once")
     ap.add_argument("--data-root", default=None,
                     help="where the runs' data folders go (default: the system's temporary folder); the save is "
                          "flushed to disk as it is written, so /dev/shm leaves the disk's flush time out")
@@ -132,6 +134,10 @@ def main():
                                             "--data-dir", d, "--events", os.path.join(d, "events.txt")], win_env,
                                            one_launch(xvfb.display))),
         ]
+    if a.only:
+        cases = [c for c in cases if c[0] in a.only]
+        if not cases:
+            sys.exit("bench: no such case among %s" % ", ".join(a.only))
     results = {}
     # The start-up runs start as a player's game does, with a save from an earlier run (made by one
     # run that is not counted); the games start from a fresh save each time.

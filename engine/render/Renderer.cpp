@@ -48,6 +48,7 @@ void Renderer::flush() {
         submitPendingFill();
         // Without an SDL renderer (measuring) the batch is counted but not drawn.
         if (renderer_) {
+            if (software_ && batchTexture_) snapTexelCoords();
             const SDL_BlendMode mode = batchOpaque_ || replacing_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
             if (batchTexture_)
                 SDL_SetTextureBlendMode(batchTexture_, mode);
@@ -64,6 +65,29 @@ void Renderer::flush() {
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void Renderer::snapTexelCoords() {
+    // SDL's software renderer turns a texture coordinate into a texel by truncating u * width. A
+    // coordinate meant to fall on a texel's edge (u = x / width) can come out a hair below it when
+    // the width is not a power of two, which would sample the texel before it: such coordinates are
+    // moved up to the smallest value that truncates to the intended texel.
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(batchTexture_, nullptr, nullptr, &w, &h) != 0) return;
+    const bool exactW = (w & (w - 1)) == 0, exactH = (h & (h - 1)) == 0;
+    if (exactW && exactH) return; // u * 2^n is exact
+    auto snap = [](float& u, int size) {
+        const float texel = u * float(size);
+        const float edge = std::round(texel);
+        // Only a coordinate that is the edge divided by the size: one a little below it (the sum of
+        // a region's corner and a fraction of its size can be) is meant to be there.
+        if (edge <= 0 || edge / float(size) != u || int(texel) == int(edge)) return;
+        while (int(u * float(size)) < int(edge)) u = std::nextafter(u, 2.0f);
+    };
+    for (SDL_Vertex& v : vertices_) {
+        if (!exactW) snap(v.tex_coord.x, w);
+        if (!exactH) snap(v.tex_coord.y, h);
+    }
 }
 
 void Renderer::endFrame() {

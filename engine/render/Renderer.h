@@ -98,6 +98,8 @@ private:
     // An upright, opaque quad of one colour: filled.
     void addFill(const SDL_Vertex vertices[4]);
     void submitPendingFill();
+    // Texture coordinates of the pending batch as the software renderer must see them.
+    void snapTexelCoords();
     // An upright quad whose colour changes only from top to bottom, from a cached picture of it.
     void addCachedGradient(const SDL_Vertex vertices[4]);
     // An upright textured quad drawn larger or smaller than its pixels, from a cached copy of it at

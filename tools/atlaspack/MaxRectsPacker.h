@@ -22,9 +22,10 @@ class MaxRectsPacker {
   static std::optional<std::vector<Rect>> pack(const std::vector<Size>& sizes, int binWidth, int binHeight,
                                                int padding);
 
-  // Chooses the sheet: the smallest power-of-two sheet (fewest pixels, squarer first) with both sides
+  // Chooses the bin: the smallest power-of-two bin (fewest pixels, squarer first) with both sides
   // at most preferredSide that holds everything, else the smallest up to maxSide. Returns the
-  // sheet size and placements, or nothing when even maxSide x maxSide is too small.
+  // bin size and placements, or nothing when even maxSide x maxSide is too small. (The atlas
+  // builder then cuts the sheet down to what the placements use.)
   struct Layout {
     int width = 0;
     int height = 0;

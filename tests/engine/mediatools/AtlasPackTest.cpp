@@ -49,11 +49,18 @@ Atlas readAtlas(const fs::path& xml) {
   return atlas;
 }
 
-bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
-
-// Every region inside the sheet, and no two regions closer than the 2 px padding.
+// Every region inside the sheet, no two regions closer than the 2 px padding, and the sheet no larger
+// than its regions and that padding: no rows or columns of texture memory that nothing draws.
 void expectSheetLayout(const Atlas& atlas, std::pair<int, int> sheet) {
-  EXPECT_TRUE(isPowerOfTwo(sheet.first) && isPowerOfTwo(sheet.second)) << sheet.first << "x" << sheet.second;
+  int usedW = 0, usedH = 0;
+  for (const Sub& s : atlas.subs) {
+    usedW = std::max(usedW, s.x + s.w);
+    usedH = std::max(usedH, s.y + s.h);
+  }
+  EXPECT_GE(sheet.first, usedW);
+  EXPECT_LE(sheet.first, usedW + 2);
+  EXPECT_GE(sheet.second, usedH);
+  EXPECT_LE(sheet.second, usedH + 2);
   for (std::size_t i = 0; i < atlas.subs.size(); ++i) {
     const Sub& a = atlas.subs[i];
     EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= sheet.first && a.y + a.h <= sheet.second) << a.name;
