@@ -68,21 +68,25 @@ void Renderer::flush() {
 }
 
 void Renderer::snapTexelCoords() {
-    // SDL's software renderer turns a texture coordinate into a texel by truncating u * width. A
-    // coordinate meant to fall on a texel's edge (u = x / width) can come out a hair below it when
-    // the width is not a power of two, which would sample the texel before it: such coordinates are
-    // moved up to the smallest value that truncates to the intended texel.
+    // SDL's software renderer turns a texture coordinate into a texel by truncating u * size. On a
+    // power-of-two size that gives the texel of the position u was made from (u = position / size,
+    // both exact); on another size the product can land just across a texel's edge from that
+    // position and sample the neighbouring texel. Near an edge, which side the position lay on is
+    // told by u against edge / size, and u is moved to the nearest value that truncates there.
     int w = 0, h = 0;
     if (SDL_QueryTexture(batchTexture_, nullptr, nullptr, &w, &h) != 0) return;
     const bool exactW = (w & (w - 1)) == 0, exactH = (h & (h - 1)) == 0;
-    if (exactW && exactH) return; // u * 2^n is exact
+    if (exactW && exactH) return;
     auto snap = [](float& u, int size) {
-        const float texel = u * float(size);
-        const float edge = std::round(texel);
-        // Only a coordinate that is the edge divided by the size: one a little below it (the sum of
-        // a region's corner and a fraction of its size can be) is meant to be there.
-        if (edge <= 0 || edge / float(size) != u || int(texel) == int(edge)) return;
-        while (int(u * float(size)) < int(edge)) u = std::nextafter(u, 2.0f);
+        const float fsize = float(size);
+        const float edge = std::round(u * fsize);
+        if (std::fabs(u * fsize - edge) > 0.01f) return; // well inside a texel
+        const float atEdge = edge / fsize;
+        // The position was the edge itself or past it: the texel that starts there; else the one before.
+        const int want = u >= atEdge ? int(edge) : int(edge) - 1;
+        if (want < 0) return;
+        while (int(u * fsize) < want) u = std::nextafter(u, 2.0f);
+        while (int(u * fsize) > want) u = std::nextafter(u, -1.0f);
     };
     for (SDL_Vertex& v : vertices_) {
         if (!exactW) snap(v.tex_coord.x, w);
