@@ -123,6 +123,8 @@ std::shared_ptr<Tween> Juggler::tween(const void* target, double duration, Trans
         t->reset(target, duration, std::move(transition));
     } else {
         t = std::make_shared<Tween>(target, duration, std::move(transition));
+        // With the room of the pooled ones, for its uses once it is pooled too.
+        t->reserveProperties(kPropertiesRoom);
     }
     add(t);
     return t;
@@ -138,6 +140,7 @@ std::shared_ptr<Tween> Juggler::tween(const void* target, double duration, std::
         t->reset(target, duration, transitionName);
     } else {
         t = std::make_shared<Tween>(target, duration, transitionName);
+        t->reserveProperties(kPropertiesRoom);
     }
     add(t);
     return t;
@@ -217,8 +220,12 @@ void Juggler::dropAt(std::size_t i)
 {
     std::shared_ptr<Animatable> object = std::move(objects_[i]);
     objects_[i] = nullptr;
-    if (object)
+    if (object) {
         object->onRemoved();
+        // A tween or call taken off before it finished goes back to the pool too (unless someone
+        // still holds it): removing running tweens does not drain the pool.
+        recycle(object);
+    }
 }
 
 void Juggler::compact()
