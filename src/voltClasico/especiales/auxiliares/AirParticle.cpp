@@ -5,20 +5,42 @@ namespace volt {
 std::shared_ptr<AirParticle> AirParticle::create(std::shared_ptr<engine::Texture> textura, double minx, double vx,
                                                  double miny, double vy, double minrot, double vrot,
                                                  int repeticiones, bool randominit) {
-    auto p = std::shared_ptr<AirParticle>(
-        new AirParticle(std::move(textura), false, minx, vx, miny, vy, minrot, vrot, repeticiones));
-    if (randominit) p->loopi = techo(p->loopr);
+    auto p = create(std::move(textura));
+    p->init(minx, vx, miny, vy, minrot, vrot, repeticiones, randominit);
     return p;
 }
 
-AirParticle::AirParticle(std::shared_ptr<engine::Texture> textura, bool centrada, double minx, double vx,
-                         double miny, double vy, double minrot, double vrot, int repeticiones)
-    : Particula(std::move(textura), centrada) {
+std::shared_ptr<AirParticle> AirParticle::create(std::shared_ptr<engine::Texture> textura) {
+    return std::shared_ptr<AirParticle>(new AirParticle(std::move(textura), false));
+}
+
+AirParticle::AirParticle(std::shared_ptr<engine::Texture> textura, bool centrada)
+    : Particula(std::move(textura), centrada) {}
+
+void AirParticle::pose0() {
+    jumped();
+    setPosition(0, 0);
+    setRotation(0);
+    setScale(1);
+    setAlpha(1);
+    setVisible(true);
+    loopi = 0;
+}
+
+void AirParticle::sortea(double minx, double vx, double miny, double vy, double minrot, double vrot,
+                         int repeticiones) {
+    pose0();
     loopr = repeticiones;
     dx = azar(minx, vx);
     dy = -azar(miny, vy);
     rot = azar(minrot, vrot) * kRadianes;
     gira(techo(360));
+}
+
+void AirParticle::init(double minx, double vx, double miny, double vy, double minrot, double vrot,
+                       int repeticiones, bool randominit) {
+    sortea(minx, vx, miny, vy, minrot, vrot, repeticiones);
+    if (randominit) loopi = techo(loopr);
 }
 
 void AirParticle::advance() {

@@ -1,5 +1,6 @@
 #include "voltClasico/especiales/auxiliares/AvionParticle.h"
 
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/arte/Particula.h"
 
 #include <algorithm>
@@ -8,12 +9,24 @@ namespace volt {
 
 std::shared_ptr<AvionParticle> AvionParticle::create(std::vector<std::shared_ptr<engine::Texture>> texturas,
                                                      float fps) {
+    auto a = armada(std::move(texturas), fps);
+    a->init();
+    return a;
+}
+
+std::shared_ptr<AvionParticle> AvionParticle::armada(std::vector<std::shared_ptr<engine::Texture>> texturas,
+                                                     float fps) {
     return std::shared_ptr<AvionParticle>(new AvionParticle(std::move(texturas), fps));
 }
 
 AvionParticle::AvionParticle(std::vector<std::shared_ptr<engine::Texture>> texturas, float fps)
     : engine::MovieClip(std::move(texturas), fps) {
     setTouchable(false);
+}
+
+void AvionParticle::init() {
+    repon(*this);
+    j = 0;
     nuevaOla();
     const int inicio = Particula::techo(45);
     if (numFrames() > 0) setCurrentFrame(std::min(inicio, numFrames() - 1));

@@ -15,6 +15,11 @@ public:
     // Starts on a random frame from 1 to 45 (the last frame for shorter lists).
     static std::shared_ptr<AvionParticle> create(std::vector<std::shared_ptr<engine::Texture>> texturas,
                                                  float fps = 12);
+    // Built ahead, drawing nothing: init starts it before it shows.
+    static std::shared_ptr<AvionParticle> armada(std::vector<std::shared_ptr<engine::Texture>> texturas,
+                                                 float fps = 12);
+    // Starts it as create does, with the same draws in the same order, from the pose of a new one.
+    void init();
     void advance();
 
     double dy = 0.1;

@@ -12,7 +12,7 @@ public:
 
     // Sideways speed minx + ceil(random x vx), upward speed miny + ceil(random x vy), a cycle of
     // `repeticiones` frames, moving right when `direccion`; with `randominit` a random phase (the
-    // position still starts at the origin).
+    // position still starts at the origin). Puts a particle shown before back in the pose of a new one.
     void init(double minx, double vx, double miny, double vy, int repeticiones, bool direccion, bool randominit);
     void advance();
 

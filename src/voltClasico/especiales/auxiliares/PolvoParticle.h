@@ -13,13 +13,18 @@ public:
     static std::shared_ptr<PolvoParticle> create(std::shared_ptr<engine::Texture> textura, double minx, double vx,
                                                  double miny, double vy, double minrot, double vrot,
                                                  int repeticiones, bool randominit);
+    // Built ahead, drawing nothing: init gives it its picture and speeds before it shows.
+    static std::shared_ptr<PolvoParticle> create(std::shared_ptr<engine::Texture> textura);
+    // Starts it as create does with `textura` (the picture may change: the puff is resized and
+    // centred on it), with the same draws in the same order, from the pose of a new one.
+    void init(std::shared_ptr<engine::Texture> textura, double minx, double vx, double miny, double vy,
+              double minrot, double vrot, int repeticiones, bool randominit);
     void advance();
 
     double da = 0;
 
 protected:
-    PolvoParticle(std::shared_ptr<engine::Texture> textura, double minx, double vx, double miny, double vy,
-                  double minrot, double vrot, int repeticiones);
+    explicit PolvoParticle(std::shared_ptr<engine::Texture> textura);
 };
 
 } // namespace volt

@@ -24,6 +24,12 @@ VientoImage::VientoImage(std::shared_ptr<engine::Texture> textura, double grados
     setClipRect(rect_);
 }
 
+void VientoImage::init(int pasoi) {
+    loopi = pasoi;
+    rect_.x = float(-ancho_ / 2 + avance * loopi);
+    setClipRect(rect_);
+}
+
 void VientoImage::advance() {
     if (loopi == loopr) {
         loopi = 0;

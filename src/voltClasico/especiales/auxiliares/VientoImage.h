@@ -15,6 +15,8 @@ public:
     // starts `pasoi` steps along.
     static std::shared_ptr<VientoImage> create(std::shared_ptr<engine::Texture> textura, double grados, int pasos,
                                                int pasoi, double ancho);
+    // Starts again `pasoi` steps along, as made (the window's place; the pose is its owner's).
+    void init(int pasoi);
     void advance();
 
     const engine::Rectangle& rect() const { return rect_; }
