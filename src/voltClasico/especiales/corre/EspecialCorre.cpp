@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltClasico/especiales/auxiliares/PolvoParticle.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/displayUtil/Boton.h"
@@ -33,12 +34,10 @@ void EspecialCorre::loop() {
 }
 
 void EspecialCorre::en(double t, std::function<void()> f) {
+    // Guarded by the special, and taken off the clock by reset: the steps hold `this` (and a
+    // width), which a call stores without allocating.
     std::weak_ptr<EspecialCorre> self = std::static_pointer_cast<EspecialCorre>(sharedThis());
-    VoltEscenario::juggler().delayCall(
-        [self, f = std::move(f)] {
-            if (auto e = self.lock(); e && e->zada) f();
-        },
-        t, this);
+    VoltEscenario::juggler().delayCall(std::move(f), t, this)->setGuard(self);
 }
 
 void EspecialCorre::initEspecial() {
@@ -47,47 +46,89 @@ void EspecialCorre::initEspecial() {
     VoltEscenario::juggler().delayCall([] { aux(2); }, 0.5, this);
 }
 
-engine::SpritePtr EspecialCorre::polvo(std::vector<std::shared_ptr<PolvoParticle>>& lista) {
+engine::SpritePtr EspecialCorre::polvo(std::vector<std::shared_ptr<PolvoParticle>>& lista) const {
     auto g = engine::Sprite::create();
-    lista.clear();
+    lista.reserve(kPolvos);
     for (int i = 0; i < kPolvos; ++i) {
-        const std::string nombre = "polvo" + std::to_string(Particula::techo(3));
-        auto p = PolvoParticle::create(tex(nombre), 5, 2, 2, 1, 5, 2, 15, true);
+        auto p = PolvoParticle::create(texPolvo[1]);
         g->addChild(p);
         lista.push_back(p);
     }
     return g;
 }
 
+// Each puff takes one of the three pictures at random, then its speeds.
+void EspecialCorre::levanta(engine::Sprite& g, const std::vector<std::shared_ptr<PolvoParticle>>& lista) const {
+    repon(g);
+    for (const auto& p : lista) {
+        const int k = Particula::techo(3);
+        p->init(texPolvo[std::size_t(k)], 5, 2, 2, 1, 5, 2, 15, true);
+    }
+}
+
+void EspecialCorre::arma() {
+    desarma();
+    for (std::size_t k = 0; k < texPolvo.size(); ++k) texPolvo[k] = tex("polvo" + std::to_string(k));
+    zada = clip("zada_corre");
+    kikes = clip("zada_salta");
+    vod = clip("vod_corre");
+    guss = imagen("vod_brinca");
+    polvoHolder = polvo(polvos);
+    polvoHolder2 = polvo(polvos2);
+    texto = engine::TextField::create(float(VoltMain::screenWidth), 70, "", "BestFontEvar70", 70, Boton::kCrema);
+    texto->setTouchable(false);
+    // Each caption laid out once, so that showing one later finds its font and its room made.
+    for (const char* frase : kFrases) {
+        texto->setText(frase);
+        (void)texto->textBounds();
+    }
+    texto->setText("");
+}
+
+void EspecialCorre::desarma() {
+    reset();
+    zada.reset();
+    kikes.reset();
+    vod.reset();
+    guss.reset();
+    polvoHolder.reset();
+    polvoHolder2.reset();
+    polvos.clear();
+    polvos2.clear();
+    texto.reset();
+    texPolvo = {};
+}
+
 void EspecialCorre::initFin() {
     using engine::Transitions;
     quitaPortada();
+    if (!zada) arma();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
-    zada = clip("zada_corre");
+    repon(*zada);
     zada->setPosition(0, H - zada->height() - 60);
-    kikes = clip("zada_salta");
+    repon(*kikes);
     kikes->setLoop(false);
     kikes->stop();
     kikes->setVisible(false);
-    vod = clip("vod_corre");
+    repon(*vod);
     vod->setPosition(300, H - vod->height() - 60);
     vod->setVisible(false);
-    guss = imagen("vod_brinca");
+    repon(*guss);
     guss->setVisible(false);
     alReloj(zada);
     alReloj(kikes);
     alReloj(vod);
 
-    polvoHolder = polvo(polvos);
+    levanta(*polvoHolder, polvos);
     polvoHolder->setPosition(zada->x() + 8, zada->y() + zada->height() - 10);
-    polvoHolder2 = polvo(polvos2);
+    levanta(*polvoHolder2, polvos2);
     polvoHolder2->setPosition(vod->x() + 8, vod->y() + vod->height() - 10);
     polvoHolder2->setVisible(false);
 
-    texto = engine::TextField::create(W, 70, "", "BestFontEvar70", 70, Boton::kCrema);
+    repon(*texto);
+    texto->setText("");
     texto->setY(H - 80);
     texto->setVisible(false);
-    texto->setTouchable(false);
 
     if (auto* c = capa()) {
         c->addChild(polvoHolder2);
@@ -104,7 +145,7 @@ void EspecialCorre::initFin() {
     // The timeline, in seconds from now; each step begins as the one before it ends.
     Anima(zada, 1.2, Transitions::easeOut).x(W / 2);
     en(1.2, [this] { salta(); });
-    en(1.7, [this] { letrero("tilinus maniaticus"); });
+    en(1.7, [this] { letrero(kFrases[0]); });
     en(3.2, [this, W] {
         texto->setVisible(false);
         bpausa = false;
@@ -121,7 +162,7 @@ void EspecialCorre::initFin() {
     });
     en(4.2, [this] {
         aux(1);
-        letrero("gusanus confundidus");
+        letrero(kFrases[1]);
         delReloj(vod);
     });
     en(5.7, [this] {
@@ -199,16 +240,8 @@ void EspecialCorre::reset() {
                                            static_cast<engine::DisplayObject*>(guss.get())}) {
         if (o) j.removeTweens(o);
     }
+    despega(polvoHolder2, vod, guss, polvoHolder, zada, kikes, texto);
     bg.reset();
-    zada.reset();
-    kikes.reset();
-    vod.reset();
-    guss.reset();
-    polvoHolder.reset();
-    polvoHolder2.reset();
-    polvos.clear();
-    polvos2.clear();
-    texto.reset();
     avance = 0;
     bpausa = false;
     bsalir = false;

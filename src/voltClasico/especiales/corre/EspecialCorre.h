@@ -4,6 +4,7 @@
 
 #include "engine/display/TextField.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     static std::shared_ptr<EspecialCorre> create();
 
     void initEspecial() override;
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -36,12 +39,17 @@ public:
     engine::SpritePtr polvoHolder, polvoHolder2;
     std::vector<std::shared_ptr<PolvoParticle>> polvos, polvos2;
     std::shared_ptr<engine::TextField> texto;
+    // The puffs' pictures "polvo1" to "polvo3" by the number drawn (0 only for a draw of exactly 0).
+    std::array<std::shared_ptr<engine::Texture>, 4> texPolvo;
+    // The captions, in the order they show.
+    static constexpr const char* kFrases[] = {"tilinus maniaticus", "gusanus confundidus"};
 
 protected:
     EspecialCorre();
 
 private:
-    engine::SpritePtr polvo(std::vector<std::shared_ptr<PolvoParticle>>& lista);
+    engine::SpritePtr polvo(std::vector<std::shared_ptr<PolvoParticle>>& lista) const;
+    void levanta(engine::Sprite& g, const std::vector<std::shared_ptr<PolvoParticle>>& lista) const;
     void salta();
     void letrero(const char* frase);
     void en(double t, std::function<void()> f);

@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include "engine/events/Event.h"
@@ -62,36 +63,56 @@ void EspecialFuerza::vodParado() {
 }
 
 void EspecialFuerza::en(double t, std::function<void()> f) {
+    // Guarded by the special, and taken off the clock by reset: the steps hold only `this`, which a
+    // call stores without allocating.
     std::weak_ptr<EspecialFuerza> self = std::static_pointer_cast<EspecialFuerza>(sharedThis());
-    VoltEscenario::juggler().delayCall(
-        [self, f = std::move(f)] {
-            if (auto e = self.lock(); e && e->kikep) f();
-        },
-        t, this);
+    VoltEscenario::juggler().delayCall(std::move(f), t, this)->setGuard(self);
 }
 
-void EspecialFuerza::initFin() {
+void EspecialFuerza::arma() {
+    desarma();
     zada = imagen("zada");
-    zada->setPivot(8, 48);
     kikepbase = imagen("zada_pelea");
-    kikepbase->setPivot(51, 67);
     kikep = engine::Sprite::create();
-    kikep->setPivot(15, 17);
     kikep->addChild(kikepbase);
-    kikep->setVisible(false);
     vod = imagen("vod");
-    vod->setPivotX(71);
     gusp = clip("vod_pelea");
-    gusp->setPivot(93, -5);
-    gusp->setVisible(false);
     brillo = clip("brillo", 25);
-    brillo->setLoop(false);
-    brillo->setPivot(brillo->width() / 2, brillo->height() / 2);
-    brillo->stop();
     std::weak_ptr<EspecialFuerza> self = std::static_pointer_cast<EspecialFuerza>(sharedThis());
     brillo->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
         if (auto e = self.lock()) e->finBrillo();
     });
+}
+
+void EspecialFuerza::desarma() {
+    reset();
+    zada.reset();
+    kikepbase.reset();
+    kikep.reset();
+    vod.reset();
+    gusp.reset();
+    brillo.reset();
+}
+
+void EspecialFuerza::initFin() {
+    if (!zada) arma();
+    enEscena_ = true;
+    repon(*zada);
+    zada->setPivot(8, 48);
+    repon(*kikepbase);
+    kikepbase->setPivot(51, 67);
+    repon(*kikep);
+    kikep->setPivot(15, 17);
+    kikep->setVisible(false);
+    repon(*vod);
+    vod->setPivotX(71);
+    repon(*gusp);
+    gusp->setPivot(93, -5);
+    gusp->setVisible(false);
+    repon(*brillo);
+    brillo->setLoop(false);
+    brillo->setPivot(brillo->width() / 2, brillo->height() / 2);
+    brillo->stop();
 
     quitaPortada();
     auto* r = ronda();
@@ -122,8 +143,11 @@ void EspecialFuerza::initFin() {
 void EspecialFuerza::pelea() {
     using engine::Transitions;
     auto* r = ronda();
-    const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
-    en(0.2, [this, C, W] {
+    C_ = r ? float(r->centroy) : 0;
+    W_ = float(VoltMain::screenWidth);
+    H_ = float(VoltMain::screenHeight);
+    en(0.2, [this] {
+        const float C = C_, W = W_;
         zadaPelea();
         vodPelea();
         Anima(kikep, 0.8).x(W);
@@ -145,7 +169,8 @@ void EspecialFuerza::pelea() {
         Anima(zada, 0.2).escalaX(-1.02f).retraso(0.2);
         Anima(vod, 0.2).escalaX(-1.02f).retraso(0.2);
     });
-    en(1.6, [this, C, W, H] {
+    en(1.6, [this] {
+        const float C = C_, W = W_, H = H_;
         zadaPelea();
         vodPelea();
         Anima(kikep, 0.8).x(0);
@@ -160,13 +185,15 @@ void EspecialFuerza::pelea() {
         Anima(zada, 0.2).escalaX(1);
         Anima(vod, 0.2).escalaX(1);
     });
-    en(2.6, [this, C] {
+    en(2.6, [this] {
+        const float C = C_;
         vodPelea();
         Anima(gusp, 0.8).x(0).y(C + 50);
         zada->setScaleX(0.9f);
         Anima(zada, 0.2).escalaX(1.02f).retraso(0.6);
     });
-    en(3.4, [this, W, H] {
+    en(3.4, [this] {
+        const float W = W_, H = H_;
         vodParado();
         Anima(vod, 0.2).escalaX(-1);
         zadaPelea();
@@ -174,7 +201,8 @@ void EspecialFuerza::pelea() {
         Anima(kikep, 0.6, Transitions::easeOut).y(100);
         Anima(kikep, 0.6, Transitions::easeIn).y(H - 100).retraso(0.4);
     });
-    en(3.6, [this, C, W] {
+    en(3.6, [this] {
+        const float C = C_, W = W_;
         vodPelea();
         Anima(gusp, 0.6, Transitions::easeIn).x(W).y(C - 100).retraso(0.2);
     });
@@ -182,7 +210,8 @@ void EspecialFuerza::pelea() {
         vodParado();
         Anima(vod, 0.2).escalaX(1);
     });
-    en(4.6, [this, C, H] {
+    en(4.6, [this] {
+        const float C = C_, H = H_;
         // Zada falls, and is up again 0.2 s later.
         zada->setVisible(true);
         zada->setPosition(kikep->x(), H - 40);
@@ -190,7 +219,8 @@ void EspecialFuerza::pelea() {
         vodPelea();
         Anima(gusp, 0.8).x(0).y(C + 150);
     });
-    en(4.8, [this, W] {
+    en(4.8, [this] {
+        const float W = W_;
         zadaPelea();
         Anima(kikep, 1).x(W);
         Anima(kikep, 1, Transitions::easeOut).y(100);
@@ -209,7 +239,8 @@ void EspecialFuerza::pelea() {
         Anima(zada, 0.2).escalaX(-1.02f);
         Anima(vod, 0.2).escalaX(-1.02f);
     });
-    en(6.2, [this, C, W] {
+    en(6.2, [this] {
+        const float C = C_, W = W_;
         zadaPelea();
         vodPelea();
         bgolpe = false;
@@ -279,14 +310,11 @@ void EspecialFuerza::reset() {
                                            static_cast<engine::DisplayObject*>(gusp.get())}) {
         if (o) j.removeTweens(o);
     }
-    if (bgaux && kikep) j.removeTweens(bgaux.get());
+    // The white's tweens are this set piece's only while it runs (the rectangle is shared).
+    if (bgaux && enEscena_) j.removeTweens(bgaux.get());
+    enEscena_ = false;
+    despega(vod, gusp, zada, kikep, brillo);
     bg.reset();
-    zada.reset();
-    kikepbase.reset();
-    kikep.reset();
-    vod.reset();
-    gusp.reset();
-    brillo.reset();
     bgolpe = true;
     bfinal = false;
     golpes = 0;

@@ -15,6 +15,8 @@ public:
 
     static std::shared_ptr<EspecialFuerza> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -32,6 +34,9 @@ protected:
     EspecialFuerza();
 
 private:
+    // The round's middle height and the screen's size, for the brawl's steps.
+    float C_ = 0, W_ = 0, H_ = 0;
+    bool enEscena_ = false; // from initFin to reset
     void zadaPelea();
     void zadaParado();
     void vodPelea();

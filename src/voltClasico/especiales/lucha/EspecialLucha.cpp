@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 namespace volt {
@@ -20,31 +21,53 @@ std::shared_ptr<EspecialLucha> EspecialLucha::create() {
 
 EspecialLucha::EspecialLucha() : Especial("lucha", "clasico") {}
 
+void EspecialLucha::arma() {
+    desarma();
+    carroaux = engine::Sprite::create();
+    cuerpo = imagen("carro");
+    carroaux->addChild(cuerpo);
+    gusp = clip("cabeza_vod");
+    carroaux->addChild(gusp);
+    llanta1 = clip("llanta");
+    carroaux->addChild(llanta1);
+    llanta2 = clip("llanta");
+    carroaux->addChild(llanta2);
+    carro = engine::Sprite::create();
+    carro->addChild(carroaux);
+}
+
+void EspecialLucha::desarma() {
+    reset();
+    carro.reset();
+    carroaux.reset();
+    cuerpo.reset();
+    gusp.reset();
+    llanta1.reset();
+    llanta2.reset();
+}
+
 void EspecialLucha::initFin() {
     using engine::Transitions;
     cuenta("ilucha");
-    carroaux = engine::Sprite::create();
-    carroaux->addChild(imagen("carro"));
-    gusp = clip("cabeza_vod");
+    if (!carro) arma();
+    repon(*cuerpo);
+    repon(*gusp);
     gusp->setPosition(123, -3);
-    carroaux->addChild(gusp);
-    llanta1 = clip("llanta");
+    repon(*llanta1);
     llanta1->setPosition(246, 76);
-    carroaux->addChild(llanta1);
-    llanta2 = clip("llanta");
+    repon(*llanta2);
     llanta2->setScale(0.85f);
     llanta2->setPosition(27, 77);
-    carroaux->addChild(llanta2);
     // It judders about its bottom edge.
+    repon(*carroaux);
     carroaux->setPivotY(138);
     carroaux->setY(138);
-    carro = engine::Sprite::create();
-    carro->addChild(carroaux);
     alReloj(gusp);
     alReloj(llanta1);
     alReloj(llanta2);
 
     quitaPortada();
+    repon(*carro);
     carro->setPivot(70, 114);
     carro->setPosition(-150, float(VoltMain::screenHeight - 30));
     carro->setRotation(radianes(-25));
@@ -84,13 +107,11 @@ void EspecialLucha::reset() {
     delReloj(gusp);
     delReloj(llanta1);
     delReloj(llanta2);
-    if (carro) VoltEscenario::juggler().removeTweens(carro.get());
+    if (carro) {
+        VoltEscenario::juggler().removeTweens(carro.get());
+        carro->removeFromParent();
+    }
     bg.reset();
-    carro.reset();
-    carroaux.reset();
-    gusp.reset();
-    llanta1.reset();
-    llanta2.reset();
     avance = 0;
     iaux = 0;
 }

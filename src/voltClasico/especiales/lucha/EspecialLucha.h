@@ -14,6 +14,8 @@ public:
 
     static std::shared_ptr<EspecialLucha> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -22,6 +24,7 @@ public:
     double avance = 0;
     int iaux = 0;
     engine::SpritePtr carro, carroaux;
+    engine::ImagePtr cuerpo;
     std::shared_ptr<engine::MovieClip> gusp, llanta1, llanta2;
 
 protected:

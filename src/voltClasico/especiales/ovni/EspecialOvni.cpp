@@ -2,6 +2,7 @@
 
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 namespace volt {
@@ -19,25 +20,44 @@ std::shared_ptr<EspecialOvni> EspecialOvni::create() {
 
 EspecialOvni::EspecialOvni() : Especial("ovni", "clasico") {}
 
-void EspecialOvni::initFin() {
-    cuenta("iovni");
+void EspecialOvni::arma() {
+    desarma();
     ovni = engine::Sprite::create();
     ovniBase = imagen("ovni");
     ovni->addChild(ovniBase);
     ovniAnim = clip("ovni_anim");
-    ovniAnim->setPosition(63, 46);
     ovni->addChild(ovniAnim);
-    alReloj(ovniAnim);
-    auto luz = imagen("ovni_luz");
-    luz->setPosition(83, 83);
+    luz = imagen("ovni_luz");
     ovni->addChild(luz);
+    ellos = imagen("ellos");
+}
+
+void EspecialOvni::desarma() {
+    reset();
+    ovni.reset();
+    ovniBase.reset();
+    ovniAnim.reset();
+    luz.reset();
+    ellos.reset();
+}
+
+void EspecialOvni::initFin() {
+    cuenta("iovni");
+    if (!ovni) arma();
+    repon(*ovniBase);
+    repon(*ovniAnim);
+    ovniAnim->setPosition(63, 46);
+    alReloj(ovniAnim);
+    repon(*luz);
+    luz->setPosition(83, 83);
 
     quitaPortada();
     auto* r = ronda();
     const float cy = r ? float(r->centroy) : 0;
+    repon(*ovni);
     ovni->setPosition(171, cy - 375);
     ovni->setRotation(radianes(29));
-    ellos = imagen("ellos");
+    repon(*ellos);
     ellos->setPosition(121, cy - ellos->height() / 2);
     if (auto* c = capa()) {
         c->addChild(ellos);
@@ -55,11 +75,9 @@ std::optional<BonusResult> EspecialOvni::bonus(double dx, double, Nave&) {
 
 void EspecialOvni::reset() {
     delReloj(ovniAnim);
+    if (ovni) ovni->removeFromParent();
+    if (ellos) ellos->removeFromParent();
     bg.reset();
-    ovni.reset();
-    ovniBase.reset();
-    ovniAnim.reset();
-    ellos.reset();
     avance = 0;
 }
 

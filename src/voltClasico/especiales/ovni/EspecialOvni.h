@@ -13,6 +13,8 @@ public:
 
     static std::shared_ptr<EspecialOvni> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -22,7 +24,7 @@ public:
     engine::SpritePtr ovni;
     engine::ImagePtr ovniBase;
     std::shared_ptr<engine::MovieClip> ovniAnim;
-    engine::ImagePtr ellos;
+    engine::ImagePtr luz, ellos;
 
 protected:
     EspecialOvni();

@@ -4,6 +4,7 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/AvionParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Particula.h"
 
@@ -30,63 +31,100 @@ void EspecialPapel::nuevaOla() {
 }
 
 // A wind stroke that plays, rests 0.5 s on a blank frame, and plays again.
-std::shared_ptr<engine::MovieClip> EspecialPapel::viento(float x, float y, int inicio) {
+std::shared_ptr<engine::MovieClip> EspecialPapel::viento() const {
     auto v = clip("viento", 25);
     if (v->numFrames() > 0) {
         const auto& t = v->frameTexture(0);
         auto blanco = engine::Texture::fromTexture(t, {0, 0, 0, 0}, engine::Rectangle{0, 0, t->width(), t->height()});
         v->addFrame(blanco, 0.5);
     }
-    v->setPosition(x, y);
-    if (inicio < v->numFrames()) v->setCurrentFrame(inicio);
-    alReloj(v);
     return v;
+}
+
+// The stroke back at its start, `inicio` frames in, on the clock.
+void EspecialPapel::sopla(engine::MovieClip& v, float x, float y, int inicio) {
+    repon(v);
+    v.setPosition(x, y);
+    if (inicio < v.numFrames()) v.setCurrentFrame(inicio);
+}
+
+void EspecialPapel::arma() {
+    desarma();
+    avionBase = engine::Sprite::create();
+    alaTras = imagen("ala_tras");
+    cuerpo = imagen("base");
+    alaFrente = imagen("ala_frente");
+    ellos = engine::MovieClip::create(VoltEscenario::texturas("nave_v2"), 12);
+    avionBase->addChild(alaTras);
+    avionBase->addChild(cuerpo);
+    avionBase->addChild(ellos); // on the body's top fold
+    avionBase->addChild(alaFrente);
+    avion = engine::Sprite::create();
+    avion->addChild(avionBase);
+    avionesHolder = engine::Sprite::create();
+    aviones.reserve(kPequenos);
+    const auto cuadros = frames("avion");
+    for (int i = 0; i < kPequenos; ++i) {
+        auto a = AvionParticle::armada(cuadros, 25);
+        avionesHolder->addChild(a);
+        aviones.push_back(a);
+    }
+    viento1 = viento();
+    viento2 = viento();
+}
+
+void EspecialPapel::desarma() {
+    reset();
+    avion.reset();
+    avionBase.reset();
+    avionesHolder.reset();
+    alaFrente.reset();
+    alaTras.reset();
+    cuerpo.reset();
+    ellos.reset();
+    viento1.reset();
+    viento2.reset();
+    aviones.clear();
 }
 
 void EspecialPapel::initFin() {
     using engine::Transitions;
     quitaPortada();
+    if (!avion) arma();
     auto* r = ronda();
     const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth);
 
-    avionBase = engine::Sprite::create();
-    alaTras = imagen("ala_tras");
+    repon(*alaTras);
     alaTras->setPivot(152, 33);
     alaTras->setPosition(154, 7);
-    cuerpo = imagen("base");
-    alaFrente = imagen("ala_frente");
+    repon(*cuerpo);
+    repon(*alaFrente);
     alaFrente->setPivot(124, 3);
     alaFrente->setPosition(86, 9);
-    ellos = engine::MovieClip::create(VoltEscenario::texturas("nave_v2"), 12);
+    repon(*ellos);
     ellos->setY(-67);
     alReloj(ellos);
-    avionBase->addChild(alaTras);
-    avionBase->addChild(cuerpo);
-    avionBase->addChild(ellos); // on the body's top fold
-    avionBase->addChild(alaFrente);
+    repon(*avionBase);
     avionBase->setPivot(70, 8);
-    avion = engine::Sprite::create();
-    avion->addChild(avionBase);
+    repon(*avion);
     avion->setPosition(100, C - 150);
     avion->setRotation(radianes(45));
 
     struct Pequeno { float x, y, escala, destino; };
-    const Pequeno pequenos[] = {
+    const Pequeno pequenos[kPequenos] = {
         {300, C - 250, 1, W - 200},
         {W - 200, C - 100, 0.75f, 200},
         {30, C + 30, 0.8f, W / 2},
         {W / 2 + 100, C + 100, 0.65f, W / 2 + 100 - 200},
         {W - 50, C + 150, 1.25f, W - 50 - 100},
     };
-    avionesHolder = engine::Sprite::create();
-    aviones.clear();
-    const auto cuadros = frames("avion");
-    for (const Pequeno& p : pequenos) {
-        auto a = AvionParticle::create(cuadros, 25);
+    repon(*avionesHolder);
+    for (int i = 0; i < kPequenos; ++i) {
+        const Pequeno& p = pequenos[i];
+        const auto& a = aviones[std::size_t(i)];
+        a->init();
         a->setPosition(p.x, p.y);
         a->setScale(p.escala);
-        avionesHolder->addChild(a);
-        aviones.push_back(a);
         alReloj(a);
         Anima(a, 6, Transitions::easeOut).x(p.destino);
     }
@@ -119,8 +157,10 @@ void EspecialPapel::initFin() {
     Anima(avion, 3, Transitions::easeOut).x(W - 300);
     Anima(avion, 3, Transitions::easeInOut).x(300).retraso(3);
 
-    viento1 = viento(150, C - 150, 0);
-    viento2 = viento(0, C + 100, 14);
+    sopla(*viento1, 150, C - 150, 0);
+    alReloj(viento1);
+    sopla(*viento2, 0, C + 100, 14);
+    alReloj(viento2);
     if (auto* c = capa()) {
         c->addChild(viento1);
         c->addChild(viento2);
@@ -166,17 +206,8 @@ void EspecialPapel::reset() {
         j.removeTweens(a.get());
         j.remove(a);
     }
+    despega(avionesHolder, avion, viento1, viento2);
     bg.reset();
-    avion.reset();
-    avionBase.reset();
-    avionesHolder.reset();
-    alaFrente.reset();
-    alaTras.reset();
-    cuerpo.reset();
-    ellos.reset();
-    viento1.reset();
-    viento2.reset();
-    aviones.clear();
     avance = 0;
     dya = 1;
     ia = ja = 0;

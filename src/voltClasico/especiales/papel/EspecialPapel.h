@@ -14,9 +14,12 @@ class EspecialPapel : public Especial {
 public:
     static constexpr double kPaso = 100;
     static constexpr double kLimite = 20000;
+    static constexpr int kPequenos = 5; // the smaller planes
 
     static std::shared_ptr<EspecialPapel> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void outroEspecial() override;
@@ -37,7 +40,8 @@ protected:
 
 private:
     void nuevaOla();
-    std::shared_ptr<engine::MovieClip> viento(float x, float y, int inicio);
+    std::shared_ptr<engine::MovieClip> viento() const;
+    static void sopla(engine::MovieClip& v, float x, float y, int inicio);
 };
 
 } // namespace volt

@@ -4,10 +4,13 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/AirParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltClasico/especiales/auxiliares/VientoImage.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include "engine/events/Event.h"
+
+#include <iterator>
 
 namespace volt {
 
@@ -39,63 +42,100 @@ std::shared_ptr<EspecialPuerco> EspecialPuerco::create() {
 
 EspecialPuerco::EspecialPuerco() : Especial("puerco", "clasico") {}
 
-void EspecialPuerco::initFin() {
-    quitaPortada();
-    const float H = float(VoltMain::screenHeight);
+void EspecialPuerco::arma() {
+    desarma();
     lobo = clip("lobo", 25);
     const double tiempos[] = {0.08, 0.08, 0.08, 0.4};
     for (int i = 0; i < lobo->numFrames() && i < 4; ++i) lobo->setFrameDuration(i, tiempos[i]);
-    lobo->setLoop(false);
-    lobo->setPivotY(lobo->height());
-    lobo->setPosition(20, H - 35);
     std::weak_ptr<EspecialPuerco> self = std::static_pointer_cast<EspecialPuerco>(sharedThis());
     lobo->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
         if (auto e = self.lock()) e->soplido();
     });
-    alReloj(lobo);
-    Anima(lobo, 0.4).escalaY(1.05f).skewX(-6);
-    Anima(lobo, 0.08).escalaY(0.9f).skewX(12).retraso(0.64);
-    if (auto* sm = SoundManager::SM.get()) sm->playEspecialAux(1);
-
     loboHolder = engine::Sprite::create();
     loboHolder->addChild(lobo);
-    auto casa = imagen("casa");
-    casa->setPosition(220, H - 20 - casa->height());
+    casa = imagen("casa");
     loboHolder->addChild(casa);
     hoyo = imagen("hoyo");
-    hoyo->setPosition(340, H - 200);
-    hoyo->setVisible(false);
     loboHolder->addChild(hoyo);
-    if (auto* c = capa()) c->addChild(loboHolder);
-
     gusv = clip("gusvuela");
-    gusv->setPosition(323, H - 355);
-    gusv->setRotation(radianes(-37));
     kikev = clip("kikevuela");
-    kikev->setPosition(419, H - 355);
-    kikev->setRotation(radianes(35));
-
     vientoHolder = engine::Sprite::create();
-    vientos.clear();
+    vientos.reserve(std::size(kVientos));
     for (const Viento& v : kVientos) {
         auto w = VientoImage::create(tex(v.textura), v.grados, 10, v.paso, 100);
-        w->setPosition(v.x, H - v.arriba);
         vientoHolder->addChild(w);
         vientos.push_back(w);
     }
     pajaHolder = engine::Sprite::create();
-    pajaHolder->setPosition(0, H);
-    pajas.clear();
-    for (const Paja& p : kPajas) {
-        auto a = AirParticle::create(tex("paja"), p.minx, p.vx, p.miny, p.vy, 10, 5, 30, true);
+    pajas.reserve(std::size(kPajas));
+    for (std::size_t i = 0; i < std::size(kPajas); ++i) {
+        auto a = AirParticle::create(tex("paja"));
         pajaHolder->addChild(a);
         pajas.push_back(a);
     }
 }
 
+void EspecialPuerco::desarma() {
+    reset();
+    loboHolder.reset();
+    vientoHolder.reset();
+    pajaHolder.reset();
+    lobo.reset();
+    gusv.reset();
+    kikev.reset();
+    casa.reset();
+    hoyo.reset();
+    vientos.clear();
+    pajas.clear();
+}
+
+void EspecialPuerco::initFin() {
+    quitaPortada();
+    if (!lobo) arma();
+    const float H = float(VoltMain::screenHeight);
+    repon(*lobo);
+    lobo->setLoop(false);
+    lobo->setPivotY(lobo->height());
+    lobo->setPosition(20, H - 35);
+    alReloj(lobo);
+    Anima(lobo, 0.4).escalaY(1.05f).skewX(-6);
+    Anima(lobo, 0.08).escalaY(0.9f).skewX(12).retraso(0.64);
+    if (auto* sm = SoundManager::SM.get()) sm->playEspecialAux(1);
+
+    repon(*loboHolder);
+    repon(*casa);
+    casa->setPosition(220, H - 20 - casa->height());
+    repon(*hoyo);
+    hoyo->setPosition(340, H - 200);
+    hoyo->setVisible(false);
+    if (auto* c = capa()) c->addChild(loboHolder);
+
+    repon(*gusv);
+    gusv->setPosition(323, H - 355);
+    gusv->setRotation(radianes(-37));
+    repon(*kikev);
+    kikev->setPosition(419, H - 355);
+    kikev->setRotation(radianes(35));
+
+    repon(*vientoHolder);
+    for (std::size_t i = 0; i < vientos.size(); ++i) {
+        const Viento& v = kVientos[i];
+        auto& w = *vientos[i];
+        repon(w);
+        w.init(v.paso);
+        w.setPosition(v.x, H - v.arriba);
+    }
+    repon(*pajaHolder);
+    pajaHolder->setPosition(0, H);
+    for (std::size_t i = 0; i < pajas.size(); ++i) {
+        const Paja& p = kPajas[i];
+        pajas[i]->init(p.minx, p.vx, p.miny, p.vy, 10, 5, 30, true);
+    }
+}
+
 // The wolf's breath has ended: the roof gives, and the riders fly.
 void EspecialPuerco::soplido() {
-    if (!loboHolder) return;
+    if (!loboHolder || !loboHolder->parent()) return;
     hoyo->setVisible(true);
     dify = -25;
     if (auto* c = capa()) {
@@ -140,16 +180,8 @@ void EspecialPuerco::reset() {
     delReloj(gusv);
     delReloj(kikev);
     if (lobo) VoltEscenario::juggler().removeTweens(lobo.get());
+    despega(loboHolder, vientoHolder, pajaHolder, gusv, kikev);
     bg.reset();
-    loboHolder.reset();
-    vientoHolder.reset();
-    pajaHolder.reset();
-    lobo.reset();
-    gusv.reset();
-    kikev.reset();
-    hoyo.reset();
-    vientos.clear();
-    pajas.clear();
     avance = 0;
 }
 

@@ -20,6 +20,8 @@ public:
 
     static std::shared_ptr<EspecialPuerco> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -29,7 +31,7 @@ public:
     double dify = 0;
     engine::SpritePtr loboHolder, vientoHolder, pajaHolder;
     std::shared_ptr<engine::MovieClip> lobo, gusv, kikev;
-    engine::ImagePtr hoyo;
+    engine::ImagePtr casa, hoyo;
     std::vector<std::shared_ptr<VientoImage>> vientos;
     std::vector<std::shared_ptr<AirParticle>> pajas;
 

@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 namespace volt {
@@ -20,9 +21,20 @@ std::shared_ptr<EspecialSatelite> EspecialSatelite::create() {
 
 EspecialSatelite::EspecialSatelite() : Especial("satelite", "clasico") {}
 
+void EspecialSatelite::arma() {
+    desarma();
+    nave = clip("nave");
+}
+
+void EspecialSatelite::desarma() {
+    reset();
+    nave.reset();
+}
+
 void EspecialSatelite::initFin() {
     quitaPortada();
-    nave = clip("nave");
+    if (!nave) arma();
+    repon(*nave);
     nave->setPosition(100, 50);
     alReloj(nave);
     if (auto* c = capa()) {
@@ -59,9 +71,11 @@ std::optional<BonusResult> EspecialSatelite::bonus(double, double, Nave&) {
 
 void EspecialSatelite::reset() {
     delReloj(nave);
-    if (nave) VoltEscenario::juggler().removeTweens(nave.get());
+    if (nave) {
+        VoltEscenario::juggler().removeTweens(nave.get());
+        nave->removeFromParent();
+    }
     bg.reset();
-    nave.reset();
     cambioy = 2;
     avance = 0;
     bcamara = false;

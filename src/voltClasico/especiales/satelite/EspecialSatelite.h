@@ -14,6 +14,8 @@ public:
 
     static std::shared_ptr<EspecialSatelite> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;

@@ -2,10 +2,13 @@
 
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltClasico/especiales/auxiliares/SpeedImage.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include "engine/events/Event.h"
+
+#include <iterator>
 
 namespace volt {
 
@@ -31,53 +34,92 @@ std::shared_ptr<EspecialTopgus> EspecialTopgus::create() {
 
 EspecialTopgus::EspecialTopgus() : Especial("topgus", "clasico") {}
 
-void EspecialTopgus::initFin() {
-    cuenta("itopgus");
+void EspecialTopgus::arma() {
+    desarma();
     avion = engine::Sprite::create();
-    avion->addChild(imagen("avion"));
+    cuerpo = imagen("avion");
+    avion->addChild(cuerpo);
     ellos = imagen("ellos");
-    ellos->setPivot(52, 54);
-    ellos->setPosition(88, 12);
     avion->addChild(ellos);
     tcharge = clip("fire_charge", 12);
+    tinit = clip("fire_init", 25);
+    tloop = clip("fire_loop", 12);
+    std::weak_ptr<EspecialTopgus> self = std::static_pointer_cast<EspecialTopgus>(sharedThis());
+    tinit->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
+        if (auto e = self.lock()) e->llamaEnciende();
+    });
+    speed = engine::Sprite::create();
+    lineas.reserve(std::size(kLineas));
+    for (const Linea& l : kLineas) {
+        auto s = SpeedImage::create(tex(l.textura));
+        speed->addChild(s);
+        lineas.push_back(s);
+    }
+}
+
+void EspecialTopgus::desarma() {
+    reset();
+    avion.reset();
+    cuerpo.reset();
+    ellos.reset();
+    tcharge.reset();
+    tinit.reset();
+    tloop.reset();
+    speed.reset();
+    lineas.clear();
+}
+
+void EspecialTopgus::initFin() {
+    cuenta("itopgus");
+    if (!avion) arma();
+    repon(*cuerpo);
+    repon(*ellos);
+    ellos->setPivot(52, 54);
+    ellos->setPosition(88, 12);
+    tinit->removeFromParent();
+    tloop->removeFromParent();
+    repon(*tcharge);
     tcharge->setPosition(-18, 6);
     avion->addChild(tcharge);
     alReloj(tcharge);
-    tinit = clip("fire_init", 25);
+    repon(*tinit);
     tinit->setLoop(false);
     tinit->setPosition(-130, -29);
-    tloop = clip("fire_loop", 12);
+    repon(*tloop);
     tloop->setPosition(-130, -29);
 
-    speed = engine::Sprite::create();
+    repon(*speed);
     speed->setVisible(false);
-    lineas.clear();
-    for (const Linea& l : kLineas) {
-        auto s = SpeedImage::create(tex(l.textura));
-        s->init(l.base, l.pasos, l.fase, l.paso);
-        s->setPosition(float(l.base), float(l.y));
-        speed->addChild(s);
-        lineas.push_back(s);
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const Linea& l = kLineas[i];
+        auto& s = *lineas[i];
+        repon(s);
+        s.init(l.base, l.pasos, l.fase, l.paso);
+        s.setPosition(float(l.base), float(l.y));
     }
 
     quitaPortada();
     auto* r = ronda();
+    repon(*avion);
     avion->setPosition(0, r ? float(r->centroy) - 20 : 0);
     if (auto* c = capa()) {
         c->addChild(speed);
         c->addChild(avion);
     }
     adx = kCarga;
+    // Guarded by the special, the callback holds `this`: a plain pointer is stored without allocating.
     std::weak_ptr<EspecialTopgus> self = std::static_pointer_cast<EspecialTopgus>(sharedThis());
-    Anima(avion, kAcercamiento, engine::Transitions::easeOut).x(400).alTerminar([self] {
-        if (auto e = self.lock()) e->dispara();
-    });
+    Anima(avion, kAcercamiento, engine::Transitions::easeOut)
+        .x(400)
+        .alTerminar([this] { dispara(); })
+        .tween()
+        ->setGuard(self);
     if (auto* sm = SoundManager::SM.get()) sm->playEspecialAux(1);
     if (r) r->comienzaEspecial();
 }
 
 void EspecialTopgus::dispara() {
-    if (!avion) return;
+    if (!avion || !avion->parent()) return;
     adx = kPaso;
     delReloj(tcharge);
     tcharge->removeFromParent();
@@ -85,17 +127,13 @@ void EspecialTopgus::dispara() {
     tinit->setCurrentFrame(0);
     tinit->play();
     alReloj(tinit);
-    std::weak_ptr<EspecialTopgus> self = std::static_pointer_cast<EspecialTopgus>(sharedThis());
-    tinit->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
-        if (auto e = self.lock()) e->llamaEnciende();
-    });
     Anima(avion, 0.3, engine::Transitions::easeOut).x(130);
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 }
 
 // The firing flame has shown its last frame: the flame loop takes its place and the lines show.
 void EspecialTopgus::llamaEnciende() {
-    if (!avion || !tinit->parent()) return;
+    if (!avion || !avion->parent() || !tinit->parent()) return;
     delReloj(tinit);
     tinit->removeFromParent();
     avion->addChild(tloop);
@@ -119,15 +157,12 @@ void EspecialTopgus::reset() {
     delReloj(tcharge);
     delReloj(tinit);
     delReloj(tloop);
-    if (avion) VoltEscenario::juggler().removeTweens(avion.get());
+    if (avion) {
+        VoltEscenario::juggler().removeTweens(avion.get());
+        avion->removeFromParent();
+    }
+    if (speed) speed->removeFromParent();
     bg.reset();
-    avion.reset();
-    ellos.reset();
-    tcharge.reset();
-    tinit.reset();
-    tloop.reset();
-    speed.reset();
-    lineas.clear();
     avance = 0;
     adx = kCarga;
     bskew = 0;

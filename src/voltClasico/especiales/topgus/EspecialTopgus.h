@@ -19,6 +19,8 @@ public:
 
     static std::shared_ptr<EspecialTopgus> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
@@ -29,7 +31,7 @@ public:
     int bskew = 0;
     bool bcamara = false;
     engine::SpritePtr avion;
-    engine::ImagePtr ellos;
+    engine::ImagePtr cuerpo, ellos;
     std::shared_ptr<engine::MovieClip> tcharge, tinit, tloop;
     engine::SpritePtr speed;
     std::vector<std::shared_ptr<SpeedImage>> lineas;

@@ -4,6 +4,7 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/GravityParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltClasico/especiales/auxiliares/SpeedImage.h"
 #include "voltTilin/VoltEscenario.h"
 
@@ -22,25 +23,17 @@ std::shared_ptr<EspecialTrebol> EspecialTrebol::create() {
 
 EspecialTrebol::EspecialTrebol() : Especial("trebol", "clasico") {}
 
-void EspecialTrebol::initFin() {
-    cuenta("itrebol");
-    auto* r = ronda();
-    const float cy = r ? float(r->centroy) : 0;
+void EspecialTrebol::arma() {
+    desarma();
     ellos = imagen("ellos");
-    ellos->setPivot(35, 71);
-    ellos->setPosition(160, cy);
-
     monedas = engine::Sprite::create();
-    monedas->setPosition(160, cy);
-    lluvia.clear();
+    lluvia.reserve(kMonedas);
     const auto moneda = tex("monedita");
     for (int i = 0; i < kMonedas; ++i) {
         auto g = GravityParticle::create(moneda);
-        g->init(5, 4, 10, 5, 25 + Particula::techo(10), i % 2 == 0, true);
         monedas->addChild(g);
         lluvia.push_back(g);
     }
-
     arcoiris = engine::Sprite::create();
     const auto banda = tex("arcoiris");
     for (int k = 0; arcoiris->numChildren() == 0 || arcoiris->width() < float(VoltMain::screenWidth); ++k) {
@@ -49,13 +42,42 @@ void EspecialTrebol::initFin() {
         arcoiris->addChild(b);
         if (!banda) break;
     }
+    speed = engine::Sprite::create();
+    brillo = SpeedImage::create(tex("brillo"));
+    speed->addChild(brillo);
+}
+
+void EspecialTrebol::desarma() {
+    reset();
+    ellos.reset();
+    speed.reset();
+    brillo.reset();
+    monedas.reset();
+    lluvia.clear();
+    arcoiris.reset();
+}
+
+void EspecialTrebol::initFin() {
+    cuenta("itrebol");
+    if (!ellos) arma();
+    auto* r = ronda();
+    const float cy = r ? float(r->centroy) : 0;
+    repon(*ellos);
+    ellos->setPivot(35, 71);
+    ellos->setPosition(160, cy);
+
+    repon(*monedas);
+    monedas->setPosition(160, cy);
+    for (int i = 0; i < kMonedas; ++i)
+        lluvia[std::size_t(i)]->init(5, 4, 10, 5, 25 + Particula::techo(10), i % 2 == 0, true);
+
+    repon(*arcoiris);
     arcoiris->setY(cy);
 
-    speed = engine::Sprite::create();
+    repon(*speed);
     speed->setY(cy - 50);
-    brillo = SpeedImage::create(tex("brillo"));
+    repon(*brillo);
     brillo->init(900, 5, 0, -250, 0, 11);
-    speed->addChild(brillo);
 
     quitaPortada();
     if (auto* c = capa()) {
@@ -82,15 +104,11 @@ std::optional<BonusResult> EspecialTrebol::bonus(double, double, Nave&) {
 }
 
 void EspecialTrebol::reset() {
-    if (tween) VoltEscenario::juggler().remove(tween);
+    // The bounce is the riders' only tween; let go here first, it goes back to the clock's pool.
     tween.reset();
+    if (ellos) VoltEscenario::juggler().removeTweens(ellos.get());
     bg.reset();
-    ellos.reset();
-    speed.reset();
-    brillo.reset();
-    monedas.reset();
-    lluvia.clear();
-    arcoiris.reset();
+    despega(arcoiris, speed, monedas, ellos);
     avance = 0;
 }
 

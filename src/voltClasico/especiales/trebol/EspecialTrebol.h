@@ -22,6 +22,8 @@ public:
 
     static std::shared_ptr<EspecialTrebol> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;

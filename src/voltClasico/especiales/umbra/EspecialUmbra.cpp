@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltClasico/especiales/auxiliares/SpeedImage.h"
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Particula.h"
@@ -36,42 +37,73 @@ engine::SpritePtr EspecialUmbra::fila(std::string_view textura, float ancho) con
     return g;
 }
 
-void EspecialUmbra::initFin() {
-    using engine::Transitions;
-    auto* r = ronda();
-    const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
+void EspecialUmbra::arma() {
+    desarma();
+    const float W = float(VoltMain::screenWidth);
     puente = fila("puente", W + 220);
-    puente->setY(C - 16);
     barandal = fila("barandal", W + 220);
-    barandal->setY(puente->y() + 14);
-
     umbra = engine::Sprite::create();
-    umbra->setPosition(100, C - 40);
     banda1 = clip("bandana", 25);
     banda2 = clip("bandana", 25);
+    umbra->addChild(banda1);
+    umbra->addChild(banda2);
+    zada = clip("zada", 25);
+    umbra->addChild(zada);
+    vod = clip("vod", 25);
+    speed = engine::Sprite::create();
+    lineas.reserve(kLineas);
+    for (int i = 0; i < kLineas; ++i) {
+        auto s = SpeedImage::create(tex("speed"));
+        speed->addChild(s);
+        lineas.push_back(s);
+    }
+}
+
+void EspecialUmbra::desarma() {
+    reset();
+    puente.reset();
+    barandal.reset();
+    umbra.reset();
+    speed.reset();
+    zada.reset();
+    banda1.reset();
+    banda2.reset();
+    vod.reset();
+    lineas.clear();
+}
+
+void EspecialUmbra::initFin() {
+    using engine::Transitions;
+    if (!umbra) arma();
+    auto* r = ronda();
+    const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
+    repon(*puente);
+    puente->setY(C - 16);
+    repon(*barandal);
+    barandal->setY(puente->y() + 14);
+
+    repon(*umbra);
+    umbra->setPosition(100, C - 40);
     for (auto& b : {banda1, banda2}) {
+        repon(*b);
         b->setPivot(104, 10);
         b->setPosition(27, 7);
-        umbra->addChild(b);
     }
     banda1->setRotation(radianes(6));
     banda2->setRotation(radianes(-4.5));
     if (banda2->numFrames() > 2) banda2->setCurrentFrame(2);
-    zada = clip("zada", 25);
-    umbra->addChild(zada);
-    vod = clip("vod", 25);
+    repon(*zada);
+    repon(*vod);
     vod->setPosition(200, C - 60);
     for (auto& c : {banda1, banda2, zada, vod}) alReloj(c);
 
-    speed = engine::Sprite::create();
-    lineas.clear();
-    for (int i = 0; i < 6; ++i) {
-        auto s = SpeedImage::create(tex("speed"));
+    repon(*speed);
+    for (int i = 0; i < kLineas; ++i) {
+        auto& s = *lineas[std::size_t(i)];
+        repon(s);
         const int base = int(W) - 200 + Particula::techo(200);
-        s->init(base, 4, Particula::techo(4), -300);
-        s->setPosition(float(base), float(50 * i) + (H - 300) / 2);
-        speed->addChild(s);
-        lineas.push_back(s);
+        s.init(base, 4, Particula::techo(4), -300);
+        s.setPosition(float(base), float(50 * i) + (H - 300) / 2);
     }
 
     quitaPortada();
@@ -90,39 +122,40 @@ void EspecialUmbra::initFin() {
     Anima(umbra, 3.5).x(W - 200);
     Anima(vod, 3.5).x(W - 300);
     if (sm) sm->playEspecialAux(1);
+    // Guarded by the special, the calls hold `this`: a plain pointer is stored without allocating.
     std::weak_ptr<EspecialUmbra> self = std::static_pointer_cast<EspecialUmbra>(sharedThis());
     auto& j = VoltEscenario::juggler();
     // The run-up.
     j.delayCall(
-        [self] {
-            auto e = self.lock();
-            if (!e || !e->umbra) return;
-            e->speed->setVisible(false);
-            e->zada->pause();
-            e->zada->setCurrentFrame(0);
-            Anima(e->umbra, 1).escalaX(0.8f).x(150);
-            Anima(e->vod, 1).escalaX(0.8f).x(50);
-        },
-        3.5, this);
+         [this] {
+             if (!umbra->parent()) return;
+             speed->setVisible(false);
+             zada->pause();
+             zada->setCurrentFrame(0);
+             Anima(umbra, 1).escalaX(0.8f).x(150);
+             Anima(vod, 1).escalaX(0.8f).x(50);
+         },
+         3.5, this)
+        ->setGuard(self);
     // The leap.
     j.delayCall(
-        [self, W] {
-            auto e = self.lock();
-            if (!e || !e->umbra) return;
-            e->bsalto = true;
-            e->umbra->setRotation(radianes(-15));
-            e->vod->setRotation(radianes(-15));
-            e->speed->setRotation(radianes(-15));
-            e->speed->setVisible(true);
-            Anima(e->speed, 1.5).grados(5);
-            if (e->zada->numFrames() > 2) e->zada->setCurrentFrame(2);
-            Anima(e->umbra, 1.5, Transitions::easeOut).escalaX(1).x(W - 300).grados(5);
-            Anima(e->vod, 1.5, Transitions::easeOut).escalaX(1).x(W - 200).grados(5);
-            Anima(e->umbra, 1.5, Transitions::easeOutBack).y(100);
-            Anima(e->vod, 1.5, Transitions::easeOutBack).y(170);
-            if (auto* s = SoundManager::SM.get()) s->playEspecialAux(2);
-        },
-        4.5, this);
+         [this, W] {
+             if (!umbra->parent()) return;
+             bsalto = true;
+             umbra->setRotation(radianes(-15));
+             vod->setRotation(radianes(-15));
+             speed->setRotation(radianes(-15));
+             speed->setVisible(true);
+             Anima(speed, 1.5).grados(5);
+             if (zada->numFrames() > 2) zada->setCurrentFrame(2);
+             Anima(umbra, 1.5, Transitions::easeOut).escalaX(1).x(W - 300).grados(5);
+             Anima(vod, 1.5, Transitions::easeOut).escalaX(1).x(W - 200).grados(5);
+             Anima(umbra, 1.5, Transitions::easeOutBack).y(100);
+             Anima(vod, 1.5, Transitions::easeOutBack).y(170);
+             if (auto* s = SoundManager::SM.get()) s->playEspecialAux(2);
+         },
+         4.5, this)
+        ->setGuard(self);
 }
 
 std::optional<BonusResult> EspecialUmbra::bonus(double, double, Nave&) {
@@ -155,16 +188,8 @@ void EspecialUmbra::reset() {
                                            static_cast<engine::DisplayObject*>(speed.get())}) {
         if (o) j.removeTweens(o);
     }
+    despega(puente, vod, umbra, barandal, speed);
     bg.reset();
-    puente.reset();
-    barandal.reset();
-    umbra.reset();
-    speed.reset();
-    zada.reset();
-    banda1.reset();
-    banda2.reset();
-    vod.reset();
-    lineas.clear();
     avance = 0;
     cambioy = kSalto;
     bsalto = false;

@@ -16,9 +16,12 @@ public:
     static constexpr double kPaso = 133;
     static constexpr double kLimite = 20000;
     static constexpr double kSalto = -35;
+    static constexpr int kLineas = 6; // speed lines
 
     static std::shared_ptr<EspecialUmbra> create();
 
+    void arma() override;
+    void desarma() override;
     void initFin() override;
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;
     void reset() override;
