@@ -13,6 +13,8 @@
 #include "voltTilin/VoltEscenario.h"
 #include "voltTilin/arte/Arte.h"
 
+#include "ContadorAllocs.h"
+
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
@@ -28,60 +30,6 @@
 #include <new>
 #include <sstream>
 #include <string>
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-bool g_traces = std::getenv("VOLT_ALLOC_TRACE") != nullptr;
-thread_local bool t_inTrace = false;
-
-[[maybe_unused]] void noteAllocation() {
-    if (!g_counting.load(std::memory_order_relaxed)) return;
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_traces && !t_inTrace) {
-        // VOLT_ALLOC_TRACE=1 prints where each counted allocation came from (addr2line reads it).
-        t_inTrace = true;
-        void* frames[24];
-        int n = backtrace(frames, 24);
-        backtrace_symbols_fd(frames, n, 2);
-        const char sep[] = "----\n";
-        (void)!write(2, sep, sizeof sep - 1);
-        t_inTrace = false;
-    }
-}
-} // namespace
-
-// Under AddressSanitizer the sanitizer owns the allocation functions (and counting allocations
-// means nothing there): the replacement below and the test are for the normal build.
-#if defined(__SANITIZE_ADDRESS__)
-#define VOLT_CUENTA_ALLOCS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VOLT_CUENTA_ALLOCS 0
-#endif
-#endif
-#ifndef VOLT_CUENTA_ALLOCS
-#define VOLT_CUENTA_ALLOCS 1
-#endif
-
-#if VOLT_CUENTA_ALLOCS
-// The counting replacement of the global allocation functions pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    noteAllocation();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    noteAllocation();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 

@@ -1,0 +1,177 @@
+// A special's set piece is built ahead, when the round's specials have their art: from the frame
+// its intro ends (the set piece begins) to the frame the round flies on after the fade, no frame
+// allocates. Each special is caught twice in one round, and the second run allocates nothing either
+// and plays and looks as the first did (the same pieces in the same places, frame for frame).
+#include "../../game/especiales/RondaFixture.h"
+
+#include "ContadorAllocs.h"
+
+#include "engine/animation/Juggler.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/TextField.h"
+#include "voltEscenario/arte/Nave.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace volt::test {
+namespace {
+
+struct Fila {
+    const char* id;
+    const char* escenario;
+    double dx0; // the vehicle's step at the touch
+};
+
+void PrintTo(const Fila& f, std::ostream* os) { *os << f.id; }
+
+// What a run did, frame by frame from the frame after the touch.
+struct Corrida {
+    std::vector<long> allocs;          // allocations of each frame
+    std::vector<std::string> escena;   // the set-piece layer as drawn after each frame
+    std::vector<std::string> pasos;    // the round's step after each frame
+    long primerFrame = -1;             // index of the frame the set piece began in
+};
+
+// Every object of the set-piece layer with what it draws: kind, place, scale, turn, skew, alpha,
+// visibility, picture, frame, text and clipping.
+void describe(const engine::DisplayObject& o, std::ostringstream& s, int nivel) {
+    s << nivel << ' ' << typeid(o).name() << ' ' << o.x() << ',' << o.y() << " p" << o.pivotX() << ',' << o.pivotY()
+      << " s" << o.scaleX() << ',' << o.scaleY() << " r" << o.rotation() << " k" << o.skewX() << ',' << o.skewY()
+      << " a" << o.alpha() << (o.visible() ? " v" : " h");
+    if (auto* i = dynamic_cast<const engine::Image*>(&o)) s << " t" << i->texture().get();
+    if (auto* c = dynamic_cast<const engine::MovieClip*>(&o)) s << " f" << c->currentFrame();
+    if (auto* t = dynamic_cast<const engine::TextField*>(&o)) s << " \"" << t->text() << '"';
+    if (auto* g = dynamic_cast<const engine::Sprite*>(&o)) {
+        const auto& r = g->clipRect();
+        s << " c" << r.x << ',' << r.y << ',' << r.width << ',' << r.height;
+    }
+    s << '\n';
+    if (auto* g = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+        for (const auto& c : g->children()) describe(*c, s, nivel + 1);
+}
+
+// The objects below `o`, with the clips among them.
+void junta(engine::DisplayObjectContainer& o, std::vector<engine::DisplayObjectPtr>& out) {
+    for (const auto& c : o.children()) {
+        out.push_back(c);
+        if (auto* g = dynamic_cast<engine::DisplayObjectContainer*>(c.get())) junta(*g, out);
+    }
+}
+
+class SetPiece : public RondaFixture, public ::testing::WithParamInterface<Fila> {
+public:
+    void SetUp() override {
+        escenario = GetParam().escenario;
+        arranca(1280, 720);
+    }
+
+    // One catch from the touch to the round flying on, with the allocations of every frame counted.
+    Corrida corre(double dx0, double naveY) {
+        Corrida c;
+        c.allocs.reserve(2000);
+        Random::seed(11);
+        ronda->nave()->setPosY(naveY);
+        // The day turns every 50000 points, and the scenery's sun or moon is made then: that is the
+        // round's, not the set piece's, so each run starts a new day's distance.
+        ronda->avanceDia = 0;
+        toca(dx0, 3);
+        std::vector<engine::DisplayObjectPtr> vistos;
+        for (int n = 0; n < 2000 && ronda->banestado != VoltEscenario::Vuelo; ++n) {
+            const bool intro = ronda->banestado == VoltEscenario::EspecialIntro && c.primerFrame < 0;
+            const long antes = g_allocations.load();
+            g_counting = true;
+            app->step();
+            g_counting = false;
+            c.allocs.push_back(g_allocations.load() - antes);
+            if (intro && ronda->banestado == VoltEscenario::Especial) c.primerFrame = long(c.allocs.size()) - 1;
+            std::ostringstream s;
+            describe(*ronda->especialContent, s, 0);
+            c.escena.push_back(s.str());
+            c.pasos.push_back(std::to_string(ronda->dx) + "," + std::to_string(ronda->dy));
+            junta(*ronda->especialContent, vistos);
+        }
+        EXPECT_EQ(ronda->banestado, VoltEscenario::Vuelo);
+        // Nothing of the set piece is left on the layer, on the clock or under a tween.
+        EXPECT_EQ(ronda->especialContent->numChildren(), 0);
+        EXPECT_FALSE(ronda->especialContent->parent());
+        for (const auto& o : vistos) {
+            if (o == UtilEspecial::getFade()) continue;
+            EXPECT_FALSE(o->stage()) << "left on the stage";
+            EXPECT_FALSE(VoltEscenario::juggler().containsTweens(o.get())) << "a tween left";
+            if (auto a = std::dynamic_pointer_cast<engine::Animatable>(o)) {
+                EXPECT_FALSE(VoltEscenario::juggler().contains(a)) << "a clip left on the clock";
+            }
+        }
+        return c;
+    }
+};
+
+TEST_P(SetPiece, NoFrameFromTheSetPieceToTheFlightAllocates) {
+    if (!VOLT_CUENTA_ALLOCS) GTEST_SKIP() << "allocations are counted in the normal build";
+    const Fila& f = GetParam();
+    ASSERT_TRUE(prepara(f.id));
+    // As the round does once its specials' art has loaded: the title card, the sounds, the set piece.
+    especial->prepara();
+    // No pickups are placed while it runs, so the field draws nothing from the random source and a
+    // run seeded alike draws alike.
+    ronda->campo()->vacio = true;
+    // A file sink: writing the log allocates nothing of its own.
+    const auto ruta = std::filesystem::temp_directory_path() /
+                      ("volt-setpiece-" + std::to_string(::getpid()) + "-" + f.id + ".jsonl");
+    std::ofstream sink(ruta);
+    EventLog::setSink(&sink);
+    // The round's screen shake makes room for its listener the first time a round shakes: that is
+    // the round's, not the set piece's, so the round has shaken once before.
+    ronda->golpeEscenario();
+    pasos(30);
+    const double naveY = ronda->nave()->posY();
+    const Corrida primera = corre(f.dx0, naveY);
+    pasos(30);
+    const Corrida segunda = corre(f.dx0, naveY);
+    EventLog::setSink(nullptr);
+    sink.close();
+    std::filesystem::remove(ruta);
+
+    for (const Corrida* c : {&primera, &segunda}) {
+        SCOPED_TRACE(c == &primera ? "first run" : "second run");
+        ASSERT_GE(c->primerFrame, 0) << "the set piece never began";
+        // Every frame from the touch counts (the title card's frames allocate nothing either); they
+        // are numbered from the one the set piece began in.
+        long total = 0;
+        std::string cuales;
+        for (std::size_t k = 0; k < c->allocs.size(); ++k)
+            if (c->allocs[k]) {
+                total += c->allocs[k];
+                cuales += " frame " + std::to_string(long(k) - c->primerFrame) + ": " + std::to_string(c->allocs[k]) + ";";
+            }
+        EXPECT_EQ(total, 0) << "allocations in the frames of the catch (0: the set piece began):" << cuales;
+        std::printf("%s, %s: %zu frames from the touch, the set piece from frame %ld, %ld allocations\n", f.id,
+                    c == &primera ? "first run" : "second run", c->allocs.size(), c->primerFrame, total);
+    }
+    // The second run is the first again.
+    ASSERT_EQ(segunda.primerFrame, primera.primerFrame);
+    ASSERT_EQ(segunda.pasos.size(), primera.pasos.size());
+    for (std::size_t k = 0; k < primera.pasos.size(); ++k) {
+        ASSERT_EQ(segunda.pasos[k], primera.pasos[k]) << "the step of frame " << k;
+        ASSERT_EQ(segunda.escena[k], primera.escena[k]) << "the set piece as drawn after frame " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Especiales, SetPiece,
+                         ::testing::Values(Fila{"e_ovni", "clasico", 0}, Fila{"e_lucha", "clasico", 0},
+                                           Fila{"e_trebol", "clasico", 37}, Fila{"e_topgus", "clasico", 90},
+                                           Fila{"e_fuerza", "clasico", 10}, Fila{"e_umbra", "clasico", 10},
+                                           Fila{"e_papel", "clasico", 0}, Fila{"e_puerco", "clasico", 30},
+                                           Fila{"e_satelite", "clasico", 10}, Fila{"e_corre", "clasico", 20}),
+                         [](const ::testing::TestParamInfo<Fila>& i) { return std::string(i.param.id).substr(2); });
+
+} // namespace
+} // namespace volt::test
