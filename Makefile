@@ -28,7 +28,7 @@ test-normal: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
 
 build-asan: build
-	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVOLT_SANITIZE=ON -DVOLT_MEDIA_DIR=$(CURDIR)/$(BUILD)/media $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVOLT_SANITIZE=ON -DVOLT_BENCH=OFF -DVOLT_MEDIA_DIR=$(CURDIR)/$(BUILD)/media $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN) -j$(JOBS)
 
 test-asan: build-asan
