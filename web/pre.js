@@ -67,8 +67,12 @@ Module.voltFitCanvas = function (stageWidth, stageHeight) {
   window.addEventListener('orientationchange', function () { setTimeout(fit, 100); });
 };
 
-// Frame statistics: the time each game frame took, in milliseconds (read by the browser test).
-Module.voltStats = { frames: 0, totalMs: 0, maxMs: 0, times: [] };
+// Frame statistics: the time each game frame took, in milliseconds, and the pictures presented
+// (read by the browser test).
+Module.voltStats = { frames: 0, totalMs: 0, maxMs: 0, times: [], presents: 0 };
+Module.voltPresentDone = function () {
+  Module.voltStats.presents++;
+};
 Module.voltFrameDone = function (ms) {
   var s = Module.voltStats;
   s.frames++;

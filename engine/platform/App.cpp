@@ -176,8 +176,10 @@ void App::run() {
             *last = nowMs;
             const int due = clock->advance(std::uint64_t(passed > 0 ? passed * 1000 : 0));
             for (int i = 0; i < due && !quitRequested_; ++i) advanceStep();
-            if (active_ && !quitRequested_ && worthPresenting(due))
+            if (active_ && !quitRequested_ && worthPresenting(due)) {
                 present(config_.interpolate ? float(clock->alpha()) : 1.0f, due);
+                browser::notePresent();
+            }
             if (due > 0 && frameEnd_) frameEnd_();
             return quitRequested_ ? -1 : due;
         },

@@ -59,6 +59,10 @@ void runMainLoop(std::function<int(double nowMs)> frame, std::function<void(bool
     emscripten_set_main_loop(tick, 0, 1);
 }
 
+void notePresent() {
+    EM_ASM({ if (Module.voltPresentDone) Module.voltPresentDone(); });
+}
+
 void fitCanvas(float stageWidth, float stageHeight) {
     EM_ASM({ if (Module.voltFitCanvas) Module.voltFitCanvas($0, $1); }, stageWidth, stageHeight);
 }
@@ -71,6 +75,7 @@ void persistData() {
 
 bool isBrowser() { return false; }
 void runMainLoop(std::function<int(double)>, std::function<void(bool)>) {}
+void notePresent() {}
 void fitCanvas(float, float) {}
 void persistData() {}
 

@@ -15,6 +15,9 @@ bool isBrowser();
 // it is shown again. Returns at once; the desktop build never calls it.
 void runMainLoop(std::function<int(double nowMs)> frame, std::function<void(bool visible)> visibility);
 
+// Tells the page that a refresh presented a picture (its statistics count presents a second).
+void notePresent();
+
 // Sizes the page's canvas to the largest rectangle of the stage's proportions that fits the browser
 // window, centred, and keeps doing so on every resize and rotation.
 void fitCanvas(float stageWidth, float stageHeight);

@@ -201,6 +201,10 @@ try {
   // Three launches: aim by holding (from straight down, 9 degrees a frame), then the kick's force.
   await page.evaluate(() => { Module.voltStats.times.length = 0; });
   const roundStart = { wall: Date.now(), frames: await page.evaluate(() => Module.voltStats.frames) };
+  // Pictures presented a second over 30 game frames of the first flight: the browser's refresh
+  // rate when it keeps up (a step and the moves drawn between steps each make a new picture).
+  const counts = () => page.evaluate(() => ({ wall: performance.now(), presents: Module.voltStats.presents }));
+  let presentsPerSecond = 0;
   const ends = [];
   for (let vida = 1; vida <= 3; vida++) {
     if (vida > 1) await waitEvent(named('launch_start', (e) => e.vida === vida), `launch ${vida}`, 0);
@@ -239,7 +243,10 @@ try {
     if (!k) throw new Error(`no kick in launch ${vida} after three tries`);
     if (vida === 1) {
       check(Math.abs(k.grados - 36) <= 9 && k.fuerza >= 90, `kick at ${k.grados} degrees, force ${k.fuerza}`);
+      const a = await counts();
       await frames(page, 30);
+      const b = await counts();
+      presentsPerSecond = +((b.presents - a.presents) / ((b.wall - a.wall) / 1000)).toFixed(1);
       await shot(page, '2-flight.png');
     }
     const end = await waitEvent(named('launch_end', (e) => e.vida === vida), `the end of launch ${vida}`);
@@ -254,6 +261,7 @@ try {
   // the browser keeps up with the game's clock.
   round.fps = +(((await page.evaluate(() => Module.voltStats.frames)) - roundStart.frames) /
                 ((Date.now() - roundStart.wall) / 1000)).toFixed(1);
+  round.flightPresentsPerSecond = presentsPerSecond;
   check(ends.length === 3, `three launches: ${ends.join(', ')} m`);
 
   // The results board: its counters and popups run; touches hurry them on.
