@@ -102,6 +102,54 @@ std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<S
   };
   std::sort(candidates.begin(), candidates.end(),
             [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
+
+  auto usedArea = [padding](const Layout& l) {
+    int usedW = 1, usedH = 1;
+    for (const Rect& r : l.places) {
+      usedW = std::max(usedW, r.right() + padding);
+      usedH = std::max(usedH, r.bottom() + padding);
+    }
+    return static_cast<std::int64_t>(std::min(usedW, l.width)) * std::min(usedH, l.height);
+  };
+  // The sheet is cut to what its placements cover, so among the bins within the preferred side the
+  // one whose placements cover the least area wins: the smallest power-of-two bin that holds
+  // everything, or for each power-of-two width the shortest bin the packing manages (found by
+  // halving, which a packing that fits one height but not a taller one can mislead: hence both).
+  std::optional<Layout> best;
+  std::int64_t bestArea = 0;
+  for (const Candidate& c : candidates) {
+    if (c.w > preferredSide || c.h > preferredSide) break;
+    if (auto places = pack(sizes, c.w, c.h, padding)) {
+      best = Layout{c.w, c.h, std::move(*places)};
+      bestArea = usedArea(*best);
+      break;
+    }
+  }
+  for (int w = 16; w <= preferredSide && w <= maxSide; w *= 2) {
+    if (w < widest) continue;
+    const int top = std::min(preferredSide, maxSide);
+    auto fits = [&](int h) { return pack(sizes, w, h, padding); };
+    auto atTop = fits(top);
+    if (!atTop) continue;
+    int lo = tallest, hi = top; // fits at hi
+    std::vector<Rect> places = std::move(*atTop);
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (auto p = fits(mid)) {
+        hi = mid;
+        places = std::move(*p);
+      } else {
+        lo = mid + 1;
+      }
+    }
+    Layout l{w, hi, std::move(places)};
+    const std::int64_t used = usedArea(l);
+    if (!best || used < bestArea) {
+      best = std::move(l);
+      bestArea = used;
+    }
+  }
+  if (best) return best;
   for (const Candidate& c : candidates) {
     if (auto places = pack(sizes, c.w, c.h, padding)) return Layout{c.w, c.h, std::move(*places)};
   }
