@@ -27,7 +27,8 @@ namespace {
 struct Fila {
     const char* id;
     const char* escenario;
-    double dx0; // the vehicle's step at the touch
+    double dx0;         // the vehicle's step at the touch
+    int semilla = 11;   // of the random source at the touch, for both runs
 };
 
 void PrintTo(const Fila& f, std::ostream* os) { *os << f.id; }
@@ -74,17 +75,26 @@ public:
     }
 
     // One catch from the touch to the round flying on, with the allocations of every frame counted.
-    Corrida corre(double dx0, double naveY) {
+    // Each run from a new game's first launch, as the fixture's round starts: the vehicle, the
+    // camera's height and the day's distance as they were for the first run (the day turns every
+    // 50000 points, and the scenery makes its sun or moon then: the round's, not the set piece's).
+    Corrida corre(const Fila& f) {
         Corrida c;
         c.allocs.reserve(2000);
-        Random::seed(11);
-        ronda->nave()->setPosY(naveY);
-        // The day turns every 50000 points, and the scenery's sun or moon is made then: that is the
-        // round's, not the set piece's, so each run starts a new day's distance.
-        ronda->avanceDia = 0;
-        toca(dx0, 3);
+        ronda->jugar();
+        app->step();
+        // The round's screen shake holds a listener while it shakes, and makes one the first time
+        // none is spare: the round's, not the set piece's, so the round has shaken once here.
+        ronda->golpeEscenario();
+        pasos(30);
+        Random::seed(std::uint64_t(f.semilla));
+        toca(f.dx0, 3);
         std::vector<engine::DisplayObjectPtr> vistos;
-        for (int n = 0; n < 2000 && ronda->banestado != VoltEscenario::Vuelo; ++n) {
+        const auto enElEspecial = [this] {
+            return ronda->banestado == VoltEscenario::EspecialIntro || ronda->banestado == VoltEscenario::Especial;
+        };
+        // To the frame the round takes the vehicle back (a step handed back may end the launch there).
+        for (int n = 0; n < 2000 && (n == 0 || enElEspecial()); ++n) {
             const bool intro = ronda->banestado == VoltEscenario::EspecialIntro && c.primerFrame < 0;
             const long antes = g_allocations.load();
             g_counting = true;
@@ -98,7 +108,7 @@ public:
             c.pasos.push_back(std::to_string(ronda->dx) + "," + std::to_string(ronda->dy));
             junta(*ronda->especialContent, vistos);
         }
-        EXPECT_EQ(ronda->banestado, VoltEscenario::Vuelo);
+        EXPECT_FALSE(enElEspecial());
         // Nothing of the set piece is left on the layer, on the clock or under a tween.
         EXPECT_EQ(ronda->especialContent->numChildren(), 0);
         EXPECT_FALSE(ronda->especialContent->parent());
@@ -128,14 +138,9 @@ TEST_P(SetPiece, NoFrameFromTheSetPieceToTheFlightAllocates) {
                       ("volt-setpiece-" + std::to_string(::getpid()) + "-" + f.id + ".jsonl");
     std::ofstream sink(ruta);
     EventLog::setSink(&sink);
-    // The round's screen shake makes room for its listener the first time a round shakes: that is
-    // the round's, not the set piece's, so the round has shaken once before.
-    ronda->golpeEscenario();
-    pasos(30);
-    const double naveY = ronda->nave()->posY();
-    const Corrida primera = corre(f.dx0, naveY);
-    pasos(30);
-    const Corrida segunda = corre(f.dx0, naveY);
+    const Corrida primera = corre(f);
+    pasos(10);
+    const Corrida segunda = corre(f);
     EventLog::setSink(nullptr);
     sink.close();
     std::filesystem::remove(ruta);
