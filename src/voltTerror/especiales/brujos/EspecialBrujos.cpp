@@ -24,8 +24,8 @@ std::shared_ptr<EspecialBrujos> EspecialBrujos::create() {
 EspecialBrujos::EspecialBrujos() : Especial("brujos", "terror") {}
 
 namespace {
-// The gusts: their frames, the blank rest after each blow, their place (x measured from the
-// screen's right or middle less the first frame's width), scale and starting frame.
+// The gusts: their frames, the blank rest after each blow, their scale and the frame they start
+// on (their places, measured on the screen, are given where they are put).
 struct Viento {
     const char* textura;
     double pausa;
@@ -34,7 +34,7 @@ struct Viento {
 };
 constexpr Viento kVientos[] = {{"viento1", 0.5, 1, 1},     {"viento1", 0.5, 1.5f, 10}, {"viento1", 0.5, 1, 5},
                                {"viento1", 0.5, 0.65f, 20}, {"viento2", 0.6, 1, 10},    {"viento2", 0.6, 1, 0}};
-// The heights of the leaves.
+// The leaves in the gale.
 constexpr int kHojas = 5;
 } // namespace
 

@@ -82,7 +82,12 @@ void EspecialJinete::initFin() {
     // callback is guarded by the special, so it can hold `this` without allocating.
     std::weak_ptr<EspecialJinete> self = std::static_pointer_cast<EspecialJinete>(sharedThis());
     Anima(jinete, 2, Transitions::easeOut).x(400);
-    Anima(jinete, 2.75, Transitions::easeInOut).x(100).retraso(2).alTerminar([this] { relincha(); }).tween()->setGuard(self);
+    Anima(jinete, 2.75, Transitions::easeInOut)
+        .x(100)
+        .retraso(2)
+        .alTerminar([this] { relincha(); })
+        .tween()
+        ->setGuard(self);
     Anima(zada, 3.5, Transitions::easeOut).x(700);
     Anima(zada, 2.5, Transitions::easeInOut).x(270).retraso(3.5);
     Anima(vod, 2.5, Transitions::easeOut).x(750);
