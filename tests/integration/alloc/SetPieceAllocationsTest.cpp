@@ -175,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Especiales, SetPiece,
                                            Fila{"e_trebol", "clasico", 37}, Fila{"e_topgus", "clasico", 90},
                                            Fila{"e_fuerza", "clasico", 10}, Fila{"e_umbra", "clasico", 10},
                                            Fila{"e_papel", "clasico", 0}, Fila{"e_puerco", "clasico", 30},
-                                           Fila{"e_satelite", "clasico", 10}, Fila{"e_corre", "clasico", 20}),
+                                           Fila{"e_satelite", "clasico", 10}, Fila{"e_corre", "clasico", 20},
+                                           Fila{"e_exorcista", "terror", 30}, Fila{"e_brujos", "terror", 10},
+                                           Fila{"e_vampiros", "terror", 200}, Fila{"e_jinete", "terror", 0},
+                                           Fila{"e_fantasmas", "terror", 40}, Fila{"e_rock", "terror", 120},
+                                           Fila{"e_zombi", "terror", 60}),
                          [](const ::testing::TestParamInfo<Fila>& i) { return std::string(i.param.id).substr(2); });
 
 } // namespace
