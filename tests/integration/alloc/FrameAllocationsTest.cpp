@@ -200,8 +200,8 @@ TEST_P(FrameAllocations, NoFrameOfARoundAllocates) {
 
     long counted = 0, frames = 0;
     std::map<std::uint64_t, long> byFrame, everyFrame;
-    // Not counted yet: the frame in which a special builds its set piece (the end of its intro;
-    // every special still makes its scene there). Its allocations are reported on their own.
+    // The frames in which a special's set piece began (the end of its intro), counted like every
+    // other frame: the set pieces are built with the round's art, before the first launch.
     std::map<std::uint64_t, long> setPieces;
     const auto estado = [] {
         auto* juego = volt::MainGame::main ? volt::MainGame::main->juego() : nullptr;
@@ -226,10 +226,8 @@ TEST_P(FrameAllocations, NoFrameOfARoundAllocates) {
             g_counting = false;
             if (!inRound) return;
             long n = g_allocations.load() - before;
-            if (estadoAntes == volt::VoltEscenario::EspecialIntro && estado() == volt::VoltEscenario::Especial) {
+            if (estadoAntes == volt::VoltEscenario::EspecialIntro && estado() == volt::VoltEscenario::Especial)
                 setPieces[j.app.frameCount()] = n;
-                return;
-            }
             ++frames;
             everyFrame[j.app.frameCount()] = n;
             if (n) byFrame[j.app.frameCount()] = n;
@@ -257,7 +255,7 @@ TEST_P(FrameAllocations, NoFrameOfARoundAllocates) {
     const Tipos tipos = clasifica(eventos, everyFrame);
     std::string montajes;
     for (auto& [f, n] : setPieces) montajes += " frame " + std::to_string(f) + ": " + std::to_string(n);
-    std::printf("allocations/frames:%s%s%s\n", tipos.texto().c_str(), setPieces.empty() ? "" : "; set pieces built:",
+    std::printf("allocations/frames:%s%s%s\n", tipos.texto().c_str(), setPieces.empty() ? "" : "; set pieces began:",
                 montajes.c_str());
     std::string which;
     for (auto& [f, n] : byFrame) which += " frame " + std::to_string(f) + ": " + std::to_string(n) + ";";
