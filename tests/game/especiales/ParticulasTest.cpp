@@ -333,5 +333,75 @@ TEST_F(Particulas, UnaParticulaReiniciadaEsComoNueva) {
     }
 }
 
+// The classic set pieces' particles too: straw, dust (taking another picture), coins, paper planes
+// and wind streaks, used for a while and started again, are what fresh ones made after the same
+// draws would be, and go on alike.
+TEST_F(Particulas, LasDeLosClasicosReiniciadasSonComoNuevas) {
+    const auto pose = [](const engine::Image& p) {
+        return std::vector<double>{p.x(),      p.y(),          p.rotation(),     p.scaleX(), p.scaleY(),
+                                   p.alpha(),  p.pivotX(),     p.pivotY(),       p.width(),  p.height(),
+                                   double(p.visible()), double(p.texture() ? p.texture()->width() : -1)};
+    };
+    const auto usa = [](auto&... p) {
+        for (int k = 0; k < 90; ++k) (p->advance(), ...);
+    };
+    const auto polvo1 = tex(12, 8), polvo2 = tex(30, 22);
+    std::vector<std::shared_ptr<engine::Texture>> cuadros;
+    for (int k = 0; k < 48; ++k) cuadros.push_back(tex(4, 4));
+
+    auto paja = AirParticle::create(tex(), 15, 15, 8, 5, 10, 5, 30, true);
+    auto polvo = PolvoParticle::create(polvo1, 5, 2, 2, 1, 5, 2, 15, true);
+    auto moneda = GravityParticle::create(tex());
+    moneda->init(5, 4, 10, 5, 30, true, true);
+    auto avion = AvionParticle::create(cuadros, 25);
+    avion->setScale(0.75f);
+    auto viento = VientoImage::create(tex(200, 20), -42, 10, 7, 100);
+    usa(paja, polvo, moneda, avion, viento);
+
+    Random::seed(3);
+    paja->init(15, 15, 8, 5, 10, 5, 30, true);
+    polvo->init(polvo2, 5, 2, 2, 1, 5, 2, 15, true);
+    moneda->init(5, 4, 10, 5, 30, true, true);
+    avion->init();
+    viento->init(7);
+    Random::seed(3);
+    auto paja2 = AirParticle::create(tex(), 15, 15, 8, 5, 10, 5, 30, true);
+    auto polvo2b = PolvoParticle::create(polvo2, 5, 2, 2, 1, 5, 2, 15, true);
+    auto moneda2 = GravityParticle::create(tex());
+    moneda2->init(5, 4, 10, 5, 30, true, true);
+    auto avion2 = AvionParticle::create(cuadros, 25);
+    auto viento2 = VientoImage::create(tex(200, 20), -42, 10, 7, 100);
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta ? "after 90 steps more" : "started again");
+        EXPECT_EQ(pose(*paja), pose(*paja2));
+        EXPECT_EQ(std::vector<double>({paja->dx, paja->dy, paja->rot, double(paja->loopi), double(paja->loopr)}),
+                  std::vector<double>({paja2->dx, paja2->dy, paja2->rot, double(paja2->loopi), double(paja2->loopr)}));
+        EXPECT_EQ(pose(*polvo), pose(*polvo2b));
+        EXPECT_EQ(std::vector<double>({polvo->dx, polvo->dy, polvo->da, double(polvo->loopi)}),
+                  std::vector<double>({polvo2b->dx, polvo2b->dy, polvo2b->da, double(polvo2b->loopi)}));
+        EXPECT_EQ(pose(*moneda), pose(*moneda2));
+        EXPECT_EQ(std::vector<double>({moneda->dx, moneda->dy, double(moneda->loopi)}),
+                  std::vector<double>({moneda2->dx, moneda2->dy, double(moneda2->loopi)}));
+        EXPECT_EQ(pose(*avion), pose(*avion2)) << "the plane's scale is its owner's to set again";
+        EXPECT_EQ(std::vector<double>({avion->dy, double(avion->i), double(avion->j), double(avion->b),
+                                       double(avion->currentFrame())}),
+                  std::vector<double>({avion2->dy, double(avion2->i), double(avion2->j), double(avion2->b),
+                                       double(avion2->currentFrame())}));
+        EXPECT_EQ(viento->loopi, viento2->loopi);
+        EXPECT_FLOAT_EQ(viento->rect().x, viento2->rect().x);
+        EXPECT_FLOAT_EQ(viento->clipRect().x, viento2->clipRect().x);
+        // Each of a pair from the same draws (a plane draws its next wave as it goes).
+        const auto siguen = [&](auto& a, auto& b) {
+            Random::seed(5);
+            usa(a);
+            Random::seed(5);
+            usa(b);
+        };
+        siguen(paja, paja2), siguen(polvo, polvo2b), siguen(moneda, moneda2), siguen(avion, avion2);
+        siguen(viento, viento2);
+    }
+}
+
 } // namespace
 } // namespace volt::test
