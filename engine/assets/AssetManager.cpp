@@ -1,6 +1,9 @@
 #include "engine/assets/AssetManager.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <system_error>
 
 #include "engine/assets/PicturePrefetch.h"
@@ -15,6 +18,14 @@
 namespace engine {
 
 namespace {
+// What the decoders and uploads freed goes back to the system once a queue is done, instead of
+// waiting in the allocator's heaps (one for each thread that decoded).
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -196,6 +207,7 @@ void AssetManager::step(std::shared_ptr<bool> alive) {
         if (last) {
             loading_ = false;
             onProgress_ = nullptr;
+            releaseFreedMemory();
         }
         if (cb) cb(double(finished_) / double(total));
         if (!*alive) return; // the callback released this manager
