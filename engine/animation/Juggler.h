@@ -58,6 +58,10 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
 
+    // Makes the pooled tweens and delayed calls now (else with the first one asked for), so that
+    // the first tween of a frame loop allocates nothing either.
+    void fillPools();
+
 private:
     // Detaches the object in slot i; during an advance the slot stays (empty) so indices hold.
     void dropAt(std::size_t i);
@@ -65,9 +69,6 @@ private:
     bool reaches(const Juggler* other) const;
     // Keeps a finished tween or delayed call that nobody else holds for reuse.
     void recycle(std::shared_ptr<Animatable>& object);
-    // Makes the first pooled objects (with the first tween or delayed call asked for).
-    void fillPools();
-
     std::vector<std::shared_ptr<Animatable>> objects_;
     std::vector<std::shared_ptr<Tween>> tweenPool_;
     std::vector<std::shared_ptr<DelayedCall>> callPool_;

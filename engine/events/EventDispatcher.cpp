@@ -22,6 +22,16 @@ std::vector<std::shared_ptr<Listener>>& spares() {
 }
 } // namespace
 
+EventDispatcher::~EventDispatcher() {
+    // A round that goes takes no holders with it: the next one's listeners added in the frame loop
+    // find spares as the first round's did.
+    for (auto& e : entries_) {
+        if (!e.fn || e.fn.use_count() != 1) continue;
+        *e.fn = nullptr;
+        if (auto& spare = spares(); spare.size() < kSpares) spare.push_back(std::move(e.fn));
+    }
+}
+
 int EventDispatcher::aliveOf(EventType::Id type) const {
     int n = 0;
     for (const auto& e : entries_)

@@ -22,7 +22,8 @@ using Listener = std::function<void(Event&)>;
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     EventDispatcher() = default;
-    virtual ~EventDispatcher() = default;
+    // Hands its listener holders back for reuse (emptied).
+    virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 

@@ -151,6 +151,8 @@ void VoltEscenario::init() {
     escenario = creaEscenario(ctx);
     contenido_->addChild(escenario);
 
+    // The round's tweens and delayed calls come from the clock's pools from the first one on.
+    juggler().fillPools();
     nave_ = creaNave();
     nave_->reserveListeners(8);
     nave_->setX(160);
@@ -163,6 +165,8 @@ void VoltEscenario::init() {
     caballo_ = Caballo::create();
 
     interfaz_ = engine::Sprite::create();
+    // The screen shake listens on it while it shakes.
+    interfaz_->reserveListeners(4);
     barraGas = BarraGasolina::create(yBarraGas());
     barraGas->setY(200 + barraGas->height() / 2);
     interfaz_->addChild(barraGas);

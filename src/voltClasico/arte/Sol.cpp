@@ -9,8 +9,10 @@ std::shared_ptr<Sol> Sol::create(const EscenarioContexto& ctx) {
     s->ancho_ = ctx.ancho;
     s->alto_ = ctx.alto;
     s->juggler_ = ctx.juggler;
-    s->texSol_ = ctx.tex("sol");
-    s->texLuna_ = ctx.tex("luna");
+    // The two pictures, made once and shown in turn.
+    if (auto t = ctx.tex("sol")) s->imgSol_ = engine::Image::create(t);
+    if (auto t = ctx.tex("luna")) s->imgLuna_ = engine::Image::create(t);
+    s->reserveChildren(1);
     return s;
 }
 
@@ -32,45 +34,47 @@ void Sol::muestra(const engine::ImagePtr& img, float x, float y, float alpha) {
     addChild(sol_);
 }
 
-void Sol::mueve(float x, float y, float alpha, double segundos, std::function<void()> fin) {
+void Sol::mueve(float x, float y, float alpha, double segundos, Despues despues) {
     if (!sol_) return;
-    auto img = sol_;
     if (!juggler_) {
-        img->setPosition(x, y);
-        img->setAlpha(alpha);
-        if (fin) fin();
+        sol_->setPosition(x, y);
+        sol_->setAlpha(alpha);
+        termina(despues);
         return;
     }
-    juggler_->removeTweens(img.get());
+    // The shown picture is held by the layer while its tween runs (quita takes the tween off with
+    // it), and the tween is guarded by the layer: plain pointers are held without allocating.
+    engine::Image* img = sol_.get();
+    juggler_->removeTweens(img);
     std::weak_ptr<Sol> self = std::static_pointer_cast<Sol>(sharedThis());
-    auto& t = *juggler_->tween(img.get(), segundos, engine::Transitions::linear);
+    auto& t = *juggler_->tween(img, segundos, engine::Transitions::linear);
     t.animate([img] { return img->x(); }, [img](float v) { img->setX(v); }, x)
         .animate([img] { return img->y(); }, [img](float v) { img->setY(v); }, y)
         .animate([img] { return img->alpha(); }, [img](float v) { img->setAlpha(v); }, alpha)
         .setGuard(self);
-    if (fin) t.setOnComplete(std::move(fin));
+    if (despues != Despues::Nada) t.setOnComplete([this, despues] { termina(despues); });
+}
+
+void Sol::termina(Despues despues) {
+    if (despues == Despues::SaleLuna) saleLuna();
+    else if (despues == Despues::Quita) quita();
 }
 
 void Sol::saleLuna() {
-    if (!texLuna_) {
+    if (!imgLuna_) {
         quita();
         return;
     }
-    auto luna = engine::Image::create(texLuna_);
-    muestra(luna, ancho_, 50, 0);
-    luna_ = luna;
+    muestra(imgLuna_, ancho_, 50, 0);
+    luna_ = imgLuna_;
     mueve(ancho_ - 300, -50, 1, 0.5);
 }
 
 void Sol::cambiaDia() {
-    std::weak_ptr<Sol> self = std::static_pointer_cast<Sol>(sharedThis());
     switch (EscenarioBase::indexDia) {
     case 2:
-        if (!texSol_) return;
-        {
-            auto sol = engine::Image::create(texSol_);
-            muestra(sol, (ancho_ - sol->width()) / 2, alto_ - 800, 0);
-        }
+        if (!imgSol_) return;
+        muestra(imgSol_, (ancho_ - imgSol_->width()) / 2, alto_ - 800, 0);
         mueve(sol_->x(), alto_ - 400, 1, 1);
         break;
     case 3:
@@ -78,9 +82,7 @@ void Sol::cambiaDia() {
         break;
     case 4:
         if (sol_ && !esLuna()) {
-            mueve(sol_->x(), alto_ - 200, 0, 0.5, [self] {
-                if (auto s = self.lock()) s->saleLuna();
-            });
+            mueve(sol_->x(), alto_ - 200, 0, 0.5, Despues::SaleLuna);
         } else if (!sol_) {
             saleLuna();
         }
@@ -93,9 +95,7 @@ void Sol::cambiaDia() {
         break;
     case 7:
         if (esLuna()) {
-            mueve(-100, alto_, 0, 1, [self] {
-                if (auto s = self.lock()) s->quita();
-            });
+            mueve(-100, alto_, 0, 1, Despues::Quita);
         }
         break;
     default: // 0, 1: nothing

@@ -27,13 +27,16 @@ protected:
 private:
     void quita();
     void muestra(const engine::ImagePtr& img, float x, float y, float alpha);
-    // Tweens the shown image to (x, y, alpha) in `segundos`, linear; `fin` runs at the end.
-    void mueve(float x, float y, float alpha, double segundos, std::function<void()> fin = {});
+    // What comes once a move has ended.
+    enum class Despues { Nada, SaleLuna, Quita };
+    // Tweens the shown image to (x, y, alpha) in `segundos`, linear; `despues` follows at the end.
+    void mueve(float x, float y, float alpha, double segundos, Despues despues = Despues::Nada);
+    void termina(Despues despues);
     void saleLuna();
 
     float ancho_ = 0, alto_ = 0;
     std::shared_ptr<engine::Juggler> juggler_;
-    std::shared_ptr<engine::Texture> texSol_, texLuna_;
+    engine::ImagePtr imgSol_, imgLuna_; // the pictures (null: the stage has none)
     engine::ImagePtr sol_;  // shown image
     engine::ImagePtr luna_; // the moon once it has come out
 };

@@ -15,30 +15,39 @@ std::shared_ptr<EscenarioCielo> EscenarioCielo::create(const Colores& colores, c
     c->ancho_ = ancho;
     c->alto_ = alto;
     c->juggler_ = std::move(juggler);
-    c->bg_ = c->creaFondo(EscenarioBase::indexDia);
+    // Two gradients, made once: the one shown, and the one a change paints and fades in behind it.
+    c->reserveChildren(2);
+    c->bg_ = c->creaFondo();
+    c->repuesto_ = c->creaFondo();
+    c->pinta(*c->bg_, EscenarioBase::indexDia);
     c->addChild(c->bg_);
     return c;
 }
 
-engine::SpritePtr EscenarioCielo::creaFondo(int paso) const {
-    paso = ((paso % 8) + 8) % 8;
-    const std::uint32_t arriba = colores_[paso], abajo = colores2_[paso];
+engine::SpritePtr EscenarioCielo::creaFondo() const {
     auto fondo = engine::Sprite::create();
-    // Top: the top colour coming out of transparency; middle: solid; bottom: top to bottom colour.
-    auto q1 = engine::Quad::create(ancho_, kAltoFranja, arriba);
-    q1->setVertexAlpha(0, 0);
-    q1->setVertexAlpha(1, 0);
-    auto q2 = engine::Quad::create(ancho_, kAltoFranja, arriba);
-    q2->setY(kAltoFranja);
-    auto q3 = engine::Quad::create(ancho_, kAltoFranja, arriba);
-    q3->setY(2 * kAltoFranja);
-    q3->setVertexColor(2, abajo);
-    q3->setVertexColor(3, abajo);
-    fondo->addChild(q1);
-    fondo->addChild(q2);
-    fondo->addChild(q3);
+    for (int i = 0; i < 3; ++i) {
+        auto q = engine::Quad::create(ancho_, kAltoFranja, 0);
+        q->setY(float(i) * kAltoFranja);
+        fondo->addChild(q);
+    }
     fondo->setY(alto_ - 3 * kAltoFranja); // bottom edge on the screen's bottom edge
     return fondo;
+}
+
+void EscenarioCielo::pinta(engine::Sprite& fondo, int paso) const {
+    paso = ((paso % 8) + 8) % 8;
+    const std::uint32_t arriba = colores_[paso], abajo = colores2_[paso];
+    auto quad = [&](int i) { return static_cast<engine::Quad*>(fondo.getChildAt(i)); };
+    // Top: the top colour coming out of transparency; middle: solid; bottom: top to bottom colour.
+    quad(0)->setColor(arriba);
+    quad(0)->setVertexAlpha(0, 0);
+    quad(0)->setVertexAlpha(1, 0);
+    quad(1)->setColor(arriba);
+    quad(2)->setColor(arriba);
+    quad(2)->setVertexColor(2, abajo);
+    quad(2)->setVertexColor(3, abajo);
+    fondo.setAlpha(1);
 }
 
 std::uint32_t EscenarioCielo::colorArriba() const {
@@ -56,6 +65,7 @@ void EscenarioCielo::terminaCambio() {
     fade_.reset();
     if (bgaux_) {
         if (bg_) bg_->removeFromParent();
+        repuesto_ = std::move(bg_);
         bg_ = std::move(bgaux_);
         bgaux_.reset();
     }
@@ -65,42 +75,39 @@ void EscenarioCielo::terminaCambio() {
 void EscenarioCielo::cambiaCielo() {
     // A change that comes while the previous one still fades finishes that one first.
     if (fade_) terminaCambio();
-    bgaux_ = creaFondo(EscenarioBase::indexDia);
+    bgaux_ = std::move(repuesto_);
+    pinta(*bgaux_, EscenarioBase::indexDia);
     addChildAt(bgaux_, 0);
     if (!juggler_) {
         terminaCambio();
         return;
     }
-    auto viejo = bg_;
+    // The old gradient stays in bg_ for as long as the fade runs, and the tween, guarded by the
+    // sky, goes with it: plain pointers are held without allocating.
+    engine::Sprite* viejo = bg_.get();
     std::weak_ptr<EscenarioCielo> self = std::static_pointer_cast<EscenarioCielo>(sharedThis());
-    fade_ = juggler_->tween(viejo.get(), 1.0, engine::Transitions::linear);
+    fade_ = juggler_->tween(viejo, 1.0, engine::Transitions::linear);
     fade_->animate([viejo] { return viejo->alpha(); }, [viejo](float a) { viejo->setAlpha(a); }, 0.0f)
         .setGuard(self)
-        .setOnComplete([self] {
-            if (auto s = self.lock()) {
-                s->fade_.reset();
-                s->terminaCambio();
-            }
+        .setOnComplete([this] {
+            fade_.reset();
+            terminaCambio();
         });
 }
 
 void EscenarioCielo::reset() {
     if (fade_ && juggler_) juggler_->remove(fade_);
     fade_.reset();
-    if (EscenarioBase::indexDia == 0 && (bgaux_ || bg_)) {
-        // The step-0 gradient is the newest one: the one behind while a change to step 0 still fades.
-        auto keep = bgaux_ ? bgaux_ : bg_;
-        removeChildren();
-        bg_ = keep;
+    // The newest gradient stays in front (the one behind while a change still fades), the other
+    // becomes the spare; it shows step 0 unless the day is at step 0 already.
+    if (bgaux_) {
+        if (bg_) bg_->removeFromParent();
+        repuesto_ = std::move(bg_);
+        bg_ = std::move(bgaux_);
         bgaux_.reset();
-        addChild(bg_);
-        bg_->setAlpha(1);
-        return;
     }
-    removeChildren();
-    bgaux_.reset();
-    bg_ = creaFondo(0);
-    addChild(bg_);
+    if (EscenarioBase::indexDia != 0) pinta(*bg_, 0);
+    bg_->setAlpha(1);
 }
 
 } // namespace volt

@@ -11,7 +11,8 @@
 namespace volt {
 
 // The sky: a gradient of the day step's top and bottom colours, bottom-aligned with the screen.
-// A change of step builds the new gradient behind the shown one and fades the old one out in 1 s.
+// A change of step paints the new gradient behind the shown one and fades the old one out in 1 s;
+// the two gradients are made once and painted again at every change.
 class EscenarioCielo : public Movil {
 public:
     using Colores = std::array<std::uint32_t, 8>;
@@ -39,7 +40,10 @@ protected:
     EscenarioCielo() = default;
 
 private:
-    engine::SpritePtr creaFondo(int paso) const;
+    // A gradient's three quads, unpainted.
+    engine::SpritePtr creaFondo() const;
+    // Gives a gradient the colours of day step `paso`, fully opaque.
+    void pinta(engine::Sprite& fondo, int paso) const;
     void terminaCambio();
 
     Colores colores_{};
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<engine::Juggler> juggler_;
     engine::SpritePtr bg_;
     engine::SpritePtr bgaux_;
+    engine::SpritePtr repuesto_; // the gradient not on show
     std::shared_ptr<engine::Tween> fade_;
 };
 

@@ -61,14 +61,16 @@ void Luna::cambiaDia() {
         luna_->setPosition(p.x, p.y);
         return;
     }
-    juggler_->removeTweens(luna_.get());
-    auto img = luna_;
+    // The moon is the layer's for good and its tweens are guarded by the layer: a plain pointer is
+    // held without allocating.
+    engine::Image* img = luna_.get();
+    juggler_->removeTweens(img);
     std::weak_ptr<Luna> self = std::static_pointer_cast<Luna>(sharedThis());
     const bool xSuave = paso == 6; // step 6 eases x and moves y linearly; every other step the reverse
-    juggler_->tween(img.get(), 1.0, xSuave ? engine::Transitions::easeOut : engine::Transitions::linear)
+    juggler_->tween(img, 1.0, xSuave ? engine::Transitions::easeOut : engine::Transitions::linear)
         ->animate([img] { return img->x(); }, [img](float v) { img->setX(v); }, p.x)
         .setGuard(self);
-    juggler_->tween(img.get(), 1.0, xSuave ? engine::Transitions::linear : engine::Transitions::easeOut)
+    juggler_->tween(img, 1.0, xSuave ? engine::Transitions::linear : engine::Transitions::easeOut)
         ->animate([img] { return img->y(); }, [img](float v) { img->setY(v); }, p.y)
         .setGuard(self);
 }

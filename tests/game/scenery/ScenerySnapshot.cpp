@@ -1,9 +1,11 @@
 // Pictures of the baked scenery for looking at: set VOLT_SCENERY_SHOTS to a folder and run
 //   test_game_scenery --gtest_filter='Snapshot.*'
 // It writes clasico_dia<step>.png for the day steps 0, 2, 4 and 6, terror_dia<step>.png and one
-// raised-camera view and one view of the star field above the sky per stage. Without the variable the test is skipped.
+// raised-camera view, one view of the star field above the sky and one of the sky half-way through a
+// change (<stage>_cambio.png) per stage. Without the variable the test is skipped.
 #include "engine/assets/AssetManager.h"
 #include "engine/platform/App.h"
+#include "util/Random.h"
 #include "voltClasico/arte/EscenarioClasico.h"
 #include "voltTerror/arte/EscenarioTerror.h"
 
@@ -41,6 +43,9 @@ TEST(Snapshot, SceneryAtDaySteps) {
         ctx.ancho = 1280;
         ctx.alto = 720;
         ctx.juggler = juggler;
+        // The terror sky's stars are placed at random: seeded, the pictures are the same every time.
+        Random::seed(1);
+        ctx.aleatorio = [] { return Random::random(); };
         ctx.rutaEspacio = media + "/clasico/espacio.png";
         EscenarioContexto::usarAssets(ctx, assets);
         EscenarioBase::indexDia = 0;
@@ -55,7 +60,12 @@ TEST(Snapshot, SceneryAtDaySteps) {
         for (int paso = 0; paso < 8; ++paso) {
             if (paso > 0) {
                 e->cambiaDia();
-                frames(30);
+                frames(12);
+                // Half-way through a change: the old sky fading out over the new one.
+                if (paso == 1) {
+                    ASSERT_TRUE(app.screenshot(std::string(dir) + "/" + stage + "_cambio.png", &error)) << error;
+                }
+                frames(18);
             }
             if (stage == "terror" || paso % 2 == 0) {
                 std::string file = std::string(dir) + "/" + stage + "_dia" + std::to_string(paso) + ".png";

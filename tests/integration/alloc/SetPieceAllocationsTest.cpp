@@ -83,9 +83,6 @@ public:
         c.allocs.reserve(2000);
         ronda->jugar();
         app->step();
-        // The round's screen shake holds a listener while it shakes, and makes one the first time
-        // none is spare: the round's, not the set piece's, so the round has shaken once here.
-        ronda->golpeEscenario();
         pasos(30);
         Random::seed(std::uint64_t(f.semilla));
         toca(f.dx0, 3);
