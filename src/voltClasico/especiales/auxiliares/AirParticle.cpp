@@ -18,12 +18,7 @@ AirParticle::AirParticle(std::shared_ptr<engine::Texture> textura, bool centrada
     : Particula(std::move(textura), centrada) {}
 
 void AirParticle::pose0() {
-    jumped();
-    setPosition(0, 0);
-    setRotation(0);
-    setScale(1);
-    setAlpha(1);
-    setVisible(true);
+    comoNueva();
     loopi = 0;
 }
 

@@ -10,13 +10,7 @@ GravityParticle::GravityParticle(std::shared_ptr<engine::Texture> textura) : Par
 
 void GravityParticle::init(double minx, double vx, double miny, double vy, int repeticiones, bool direccion,
                            bool randominit) {
-    // From the pose of a new one: a particle shown again starts as a fresh one.
-    jumped();
-    setPosition(0, 0);
-    setRotation(0);
-    setScale(1);
-    setAlpha(1);
-    setVisible(true);
+    comoNueva();
     loopi = 0;
     loopr = repeticiones;
     bdir = direccion;
