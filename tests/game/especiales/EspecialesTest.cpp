@@ -411,8 +411,9 @@ TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
 // The state of every object of the set-piece layer, one line an object, for comparing frames.
 void foto(const engine::DisplayObjectContainer& o, std::vector<std::string>& out, int nivel = 0) {
     for (const auto& c : o.children()) {
+        const engine::DisplayObject& pieza = *c;
         std::ostringstream l;
-        l << nivel << " " << typeid(*c).name() << " " << c->x() << " " << c->y() << " " << c->pivotX() << " "
+        l << nivel << " " << typeid(pieza).name() << " " << c->x() << " " << c->y() << " " << c->pivotX() << " "
           << c->pivotY() << " " << c->scaleX() << " " << c->scaleY() << " " << c->rotation() << " " << c->skewX()
           << " " << c->alpha() << " " << c->visible() << " " << c->width() << " " << c->height();
         if (auto* m = dynamic_cast<const engine::MovieClip*>(c.get()))
