@@ -60,6 +60,13 @@ void Especial::alReloj(const std::shared_ptr<engine::MovieClip>& c) {
     if (c) VoltEscenario::juggler().add(c);
 }
 
+void Especial::arrancaAlReloj(const std::shared_ptr<engine::MovieClip>& c) {
+    if (!c) return;
+    c->setCurrentFrame(0);
+    c->play();
+    alReloj(c);
+}
+
 void Especial::delReloj(const std::shared_ptr<engine::MovieClip>& c) {
     if (c) VoltEscenario::juggler().remove(c);
 }

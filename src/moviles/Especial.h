@@ -112,6 +112,8 @@ protected:
     // Puts a frame animation on the round's clock, or takes it off.
     static void alReloj(const std::shared_ptr<engine::MovieClip>& c);
     static void delReloj(const std::shared_ptr<engine::MovieClip>& c);
+    // A frame animation built ahead, started again: from its first frame, playing, on the clock.
+    static void arrancaAlReloj(const std::shared_ptr<engine::MovieClip>& c);
 
 private:
     std::string escenario_;

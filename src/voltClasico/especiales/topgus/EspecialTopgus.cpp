@@ -124,9 +124,7 @@ void EspecialTopgus::dispara() {
     delReloj(tcharge);
     tcharge->removeFromParent();
     avion->addChild(tinit);
-    tinit->setCurrentFrame(0);
-    tinit->play();
-    alReloj(tinit);
+    arrancaAlReloj(tinit);
     Anima(avion, 0.3, engine::Transitions::easeOut).x(130);
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 }

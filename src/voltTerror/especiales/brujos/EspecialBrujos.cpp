@@ -87,9 +87,7 @@ void EspecialBrujos::initFin() {
 
     ellos->setPosition(-100, C);
     ellos->setScale(0.6f);
-    ellos->setCurrentFrame(0);
-    ellos->play();
-    alReloj(ellos);
+    arrancaAlReloj(ellos);
 
     const float w1 = ancho1, w2 = ancho2;
     const std::pair<float, float> lugares[] = {{W - W / 4 - w1, C / 2},      {W - W / 8 - w1, C + C / 2},

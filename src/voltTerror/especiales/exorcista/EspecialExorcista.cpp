@@ -50,12 +50,8 @@ void EspecialExorcista::initFin() {
     const float W = float(VoltMain::screenWidth), C = r ? float(r->centroy) : 0;
     if (!cama) arma(); // built ahead by prepara; only a special never prepared builds here
 
-    for (const auto& c : {zada, vod}) {
-        c->setCurrentFrame(0);
-        c->play();
-    }
-    alReloj(zada);
-    alReloj(vod);
+    arrancaAlReloj(zada);
+    arrancaAlReloj(vod);
     cama->setPosition(W / 4, C - altoCama / 2);
 
     // The lightning waits unseen on its first frame, upright and unmirrored.

@@ -56,12 +56,8 @@ void EspecialFantasmas::initFin() {
     velo->setAlpha(0.35f);
     vod->setPosition(65, C - 15);
     zada->setPosition(50, C - 70);
-    for (const auto& k : {vod, zada}) {
-        k->setCurrentFrame(0);
-        k->play();
-    }
-    alReloj(vod);
-    alReloj(zada);
+    arrancaAlReloj(vod);
+    arrancaAlReloj(zada);
     if (r) r->comienzaEspecial();
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 

@@ -65,12 +65,8 @@ void EspecialRock::initFin() {
     const float H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
     if (!ellos) arma(); // built ahead by prepara; only a special never prepared builds here
 
-    for (const auto& c : {zada, vod}) {
-        c->setCurrentFrame(0);
-        c->play();
-    }
-    alReloj(zada);
-    alReloj(vod);
+    arrancaAlReloj(zada);
+    arrancaAlReloj(vod);
 
     // The second band half a tile behind the first, both beneath everything.
     onda1->setPosition(0, (H - alto1) / 2 + 40);

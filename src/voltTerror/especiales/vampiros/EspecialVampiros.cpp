@@ -62,12 +62,8 @@ void EspecialVampiros::initFin() {
 
     vod->setPosition(150, C - 100);
     zada->setPosition(150 - 47, C - 100 - 3);
-    for (const auto& c : {vod, zada}) {
-        c->setCurrentFrame(0);
-        c->play();
-    }
-    alReloj(vod);
-    alReloj(zada);
+    arrancaAlReloj(vod);
+    arrancaAlReloj(zada);
 
     murcielagos->setPosition(0, (H - altoBanda) / 2);
     const float alturas[kVampiros] = {C, C + 70, C - 200};

@@ -64,12 +64,8 @@ void EspecialZombies::initFin() {
     // The two stand on the ground line, the car waits just off the left edge.
     zada->setPosition(100, G - 10);
     vod->setPosition(200, G + 10);
-    for (const auto& c : {zada, vod}) {
-        c->setCurrentFrame(0);
-        c->play();
-    }
-    alReloj(zada);
-    alReloj(vod);
+    arrancaAlReloj(zada);
+    arrancaAlReloj(vod);
     carro->setPosition(0, G + 20);
     for (const auto& p : pedazosHolder->children()) {
         p->setPosition(0, 0);
