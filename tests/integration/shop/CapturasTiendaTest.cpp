@@ -49,7 +49,7 @@ TEST(CapturasTienda, StageSelectionAndShop) {
         s += "down 700 " + std::to_string(int(H / 2)) + "\nmove 500 " + std::to_string(int(H / 2)) + "\nframes 1\n";
         s += foto("escenarios-arrastre") + "up 500 " + std::to_string(int(H / 2)) + "\nframes 40\n";
         s += "quit\n";
-        auto c = run.run(s, "--size " + tam);
+        auto c = run.run(s, "--seed 7 --size " + tam);
         ASSERT_EQ(c.status, 0) << c.salida;
 
         // The terror stage bought: the celebration, then its crew.
@@ -64,7 +64,7 @@ TEST(CapturasTienda, StageSelectionAndShop) {
                         tap(W * 2 / 5 + W / 10, 82 + (H - 82) / 4) + foto("tienda-terror-cascos") +
                         "back\nframes 5\nback\nframes 20\n" + tap(W * 3 / 4, H - 125 + 48) + "frames 30\n" + foto("juego-terror") +
                         "quit\n";
-        auto c2 = terror.run(t, "--size " + tam);
+        auto c2 = terror.run(t, "--seed 7 --size " + tam);
         ASSERT_EQ(c2.status, 0) << c2.salida;
 
         // From the results board into the shop and back into the same round: the next game flies
