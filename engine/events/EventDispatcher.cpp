@@ -24,8 +24,11 @@ std::vector<std::shared_ptr<Listener>>& spares() {
 
 EventDispatcher::~EventDispatcher() {
     // A round that goes takes no holders with it: the next one's listeners added in the frame loop
-    // find spares as the first round's did.
-    for (auto& e : entries_) {
+    // find spares as the first round's did. The list is taken out first: a listener's captures may
+    // let go of something that removes a listener of this object as it goes.
+    std::vector<Entry> entries = std::move(entries_);
+    entries_.clear();
+    for (auto& e : entries) {
         if (!e.fn || e.fn.use_count() != 1) continue;
         *e.fn = nullptr;
         if (auto& spare = spares(); spare.size() < kSpares) spare.push_back(std::move(e.fn));

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -50,4 +52,25 @@ TEST(EventAllocations, DispatchingAllocatesNothing) {
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
     EXPECT_EQ(heard, 2 + 200);
+}
+
+// The holders of listeners are shared: objects that go hand theirs back, so listeners added later
+// (an object's first one in the frame loop) find them made, however many objects came and went.
+TEST(EventAllocations, ObjectsThatGoHandTheirListenerHoldersBack) {
+    // More objects than there are spare holders at the start.
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        std::vector<std::shared_ptr<Node>> nodos;
+        for (int i = 0; i < 300; ++i) {
+            nodos.push_back(std::make_shared<Node>());
+            nodos.back()->reserveListeners(1);
+        }
+        if (ronda > 0) {
+            const long before = g_allocations.load();
+            for (auto& n : nodos) n->addEventListener(engine::Event::ENTER_FRAME, [](engine::Event&) {});
+            // The first 256 take holders the last round's objects handed back.
+            EXPECT_EQ(g_allocations.load() - before, 300 - 256);
+        } else {
+            for (auto& n : nodos) n->addEventListener(engine::Event::ENTER_FRAME, [](engine::Event&) {});
+        }
+    }
 }
