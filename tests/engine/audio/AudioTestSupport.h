@@ -21,10 +21,11 @@ inline std::string fixture(const std::string& name) {
 inline std::size_t drain() { return engine::MainThreadQueue::instance().drain(); }
 
 // The dummy driver mixes in real time, so waiting for the mixer means sleeping a little while the
-// main loop's queue is drained. Bounded at about 3 s; the caller asserts on the result, not on time.
+// main loop's queue is drained. Bounded at about 20 s, far beyond what a loaded machine with the
+// sanitizer needs (it returns as soon as `done` holds); the caller asserts on the result, not on time.
 template <class Done>
 bool pumpUntil(Done done, bool drainQueue = true) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         if (drainQueue) drain();
         if (done()) return true;
         SDL_Delay(5);
