@@ -1,4 +1,5 @@
 #include "RondaFixture.h"
+#include "Escena.h"
 
 #include "engine/animation/Juggler.h"
 #include "voltClasico/especiales/topgus/EspecialTopgus.h"
@@ -52,17 +53,6 @@ struct Caso {
     double distancia; // field points covered while running
     int cuenta;      // change of the stage's counter
 };
-
-// Every object of the scene below `o`, but the shared white rectangle, which outlives every scene.
-void junta(engine::DisplayObjectContainer& o, std::vector<std::weak_ptr<engine::DisplayObject>>& out,
-           std::vector<const void*>& claves) {
-    for (const auto& c : o.children()) {
-        if (c == UtilEspecial::getFade()) continue;
-        out.push_back(c);
-        claves.push_back(c.get());
-        if (auto* g = dynamic_cast<engine::DisplayObjectContainer*>(c.get())) junta(*g, out, claves);
-    }
-}
 
 // One row a special: from the touch speed, the frames it runs, the step it hands back, the distance
 // the field moved and its counter. The round, the title card and the fade are the real ones.
@@ -177,9 +167,17 @@ void sinRestos(RondaFixture& f, const std::string& escenario, std::initializer_l
         ASSERT_TRUE(f.prepara(id));
         f.toca(50, 0);
         f.pasos(48 + 40);
+        // Weak: a piece the set piece frees may go.
         std::vector<std::weak_ptr<engine::DisplayObject>> escena;
         std::vector<const void*> claves;
-        junta(*f.ronda->especialContent, escena, claves);
+        {
+            std::vector<engine::DisplayObjectPtr> piezas;
+            juntaEscena(*f.ronda->especialContent, piezas);
+            for (const auto& o : piezas) {
+                escena.push_back(o);
+                claves.push_back(o.get());
+            }
+        }
         ASSERT_FALSE(escena.empty());
         f.hastaVolver();
         f.pasos(despues);
@@ -408,21 +406,6 @@ TEST_F(RondaTerror, UnImpactoA450LlegaA20005) {
     hastaVolver();
 }
 
-// The state of every object of the set-piece layer, one line an object, for comparing frames.
-void foto(const engine::DisplayObjectContainer& o, std::vector<std::string>& out, int nivel = 0) {
-    for (const auto& c : o.children()) {
-        const engine::DisplayObject& pieza = *c;
-        std::ostringstream l;
-        l << nivel << " " << typeid(pieza).name() << " " << c->x() << " " << c->y() << " " << c->pivotX() << " "
-          << c->pivotY() << " " << c->scaleX() << " " << c->scaleY() << " " << c->rotation() << " " << c->skewX()
-          << " " << c->alpha() << " " << c->visible() << " " << c->width() << " " << c->height();
-        if (auto* m = dynamic_cast<const engine::MovieClip*>(c.get()))
-            l << " frame " << m->currentFrame() << " " << m->isPlaying() << " " << m->currentTime();
-        out.push_back(l.str());
-        if (auto* g = dynamic_cast<const engine::DisplayObjectContainer*>(c.get())) foto(*g, out, nivel + 1);
-    }
-}
-
 // A special caught again plays its set piece again as it did the first time: the same objects in
 // the same places on every frame, the same last step; and so after the round has prepared it
 // again. The one random source starts each frame alike in every run.
@@ -443,7 +426,7 @@ TEST_F(RondaTerror, UnEspecialAtrapadoOtraVezSeVeIgual) {
                 Random::seed(99);
                 pasos(1);
                 fotos.emplace_back();
-                foto(*ronda->especialContent, fotos.back());
+                describeEscena(*ronda->especialContent, fotos.back());
             }
             const auto fin = eventos(log.str(), "special_end");
             ASSERT_EQ(fin.size(), 1u);

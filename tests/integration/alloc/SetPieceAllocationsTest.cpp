@@ -2,14 +2,12 @@
 // its intro ends (the set piece begins) to the frame the round flies on after the fade, no frame
 // allocates. Each special is caught twice in one round, and the second run allocates nothing either
 // and plays and looks as the first did (the same pieces in the same places, frame for frame).
+#include "../../game/especiales/Escena.h"
 #include "../../game/especiales/RondaFixture.h"
 
 #include "ContadorAllocs.h"
 
 #include "engine/animation/Juggler.h"
-#include "engine/display/MovieClip.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/TextField.h"
 #include "voltEscenario/arte/Nave.h"
 
 #include <unistd.h>
@@ -17,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,36 +33,10 @@ void PrintTo(const Fila& f, std::ostream* os) { *os << f.id; }
 // What a run did, frame by frame from the frame after the touch.
 struct Corrida {
     std::vector<long> allocs;          // allocations of each frame
-    std::vector<std::string> escena;   // the set-piece layer as drawn after each frame
+    std::vector<std::vector<std::string>> escena; // the set-piece layer as drawn after each frame
     std::vector<std::string> pasos;    // the round's step after each frame
     long primerFrame = -1;             // index of the frame the set piece began in
 };
-
-// Every object of the set-piece layer with what it draws: kind, place, scale, turn, skew, alpha,
-// visibility, picture, frame, text and clipping.
-void describe(const engine::DisplayObject& o, std::ostringstream& s, int nivel) {
-    s << nivel << ' ' << typeid(o).name() << ' ' << o.x() << ',' << o.y() << " p" << o.pivotX() << ',' << o.pivotY()
-      << " s" << o.scaleX() << ',' << o.scaleY() << " r" << o.rotation() << " k" << o.skewX() << ',' << o.skewY()
-      << " a" << o.alpha() << (o.visible() ? " v" : " h");
-    if (auto* i = dynamic_cast<const engine::Image*>(&o)) s << " t" << i->texture().get();
-    if (auto* c = dynamic_cast<const engine::MovieClip*>(&o)) s << " f" << c->currentFrame();
-    if (auto* t = dynamic_cast<const engine::TextField*>(&o)) s << " \"" << t->text() << '"';
-    if (auto* g = dynamic_cast<const engine::Sprite*>(&o)) {
-        const auto& r = g->clipRect();
-        s << " c" << r.x << ',' << r.y << ',' << r.width << ',' << r.height;
-    }
-    s << '\n';
-    if (auto* g = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
-        for (const auto& c : g->children()) describe(*c, s, nivel + 1);
-}
-
-// The objects below `o`, with the clips among them.
-void junta(engine::DisplayObjectContainer& o, std::vector<engine::DisplayObjectPtr>& out) {
-    for (const auto& c : o.children()) {
-        out.push_back(c);
-        if (auto* g = dynamic_cast<engine::DisplayObjectContainer*>(c.get())) junta(*g, out);
-    }
-}
 
 class SetPiece : public RondaFixture, public ::testing::WithParamInterface<Fila> {
 public:
@@ -99,18 +70,16 @@ public:
             g_counting = false;
             c.allocs.push_back(g_allocations.load() - antes);
             if (intro && ronda->banestado == VoltEscenario::Especial) c.primerFrame = long(c.allocs.size()) - 1;
-            std::ostringstream s;
-            describe(*ronda->especialContent, s, 0);
-            c.escena.push_back(s.str());
+            c.escena.emplace_back();
+            describeEscena(*ronda->especialContent, c.escena.back());
             c.pasos.push_back(std::to_string(ronda->dx) + "," + std::to_string(ronda->dy));
-            junta(*ronda->especialContent, vistos);
+            juntaEscena(*ronda->especialContent, vistos);
         }
         EXPECT_FALSE(enElEspecial());
         // Nothing of the set piece is left on the layer, on the clock or under a tween.
         EXPECT_EQ(ronda->especialContent->numChildren(), 0);
         EXPECT_FALSE(ronda->especialContent->parent());
         for (const auto& o : vistos) {
-            if (o == UtilEspecial::getFade()) continue;
             EXPECT_FALSE(o->stage()) << "left on the stage";
             EXPECT_FALSE(VoltEscenario::juggler().containsTweens(o.get())) << "a tween left";
             if (auto a = std::dynamic_pointer_cast<engine::Animatable>(o)) {
