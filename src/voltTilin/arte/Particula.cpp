@@ -15,15 +15,6 @@ Particula::Particula(std::shared_ptr<engine::Texture> textura, bool centrada) : 
     if (centrada) setPivot(width() / 2, height() / 2);
 }
 
-void Particula::comoNueva() {
-    jumped();
-    setPosition(0, 0);
-    setRotation(0);
-    setScale(1);
-    setAlpha(1);
-    setVisible(true);
-}
-
 void Particula::gira(double grados) { setRotation(float(rotation() + grados * kRadianes)); }
 
 double Particula::azar(double minimo, double rango) { return minimo + std::ceil(Random::random() * rango); }

@@ -30,9 +30,6 @@ public:
     static constexpr double kRadianes = 3.14159265358979323846 / 180.0;
 
 protected:
-    // Back to the pose of a new one (at 0, 0, upright, unscaled, opaque, shown), drawn there at once
-    // rather than moving there: a particle started again begins as a fresh one.
-    void comoNueva();
     // With `centrada` the pivot is the picture's centre, else its top-left corner.
     Particula(std::shared_ptr<engine::Texture> textura, bool centrada);
 };

@@ -1,5 +1,7 @@
 #include "voltClasico/especiales/auxiliares/AirParticle.h"
 
+#include "voltClasico/especiales/auxiliares/Montaje.h"
+
 namespace volt {
 
 std::shared_ptr<AirParticle> AirParticle::create(std::shared_ptr<engine::Texture> textura, double minx, double vx,
@@ -18,7 +20,7 @@ AirParticle::AirParticle(std::shared_ptr<engine::Texture> textura, bool centrada
     : Particula(std::move(textura), centrada) {}
 
 void AirParticle::pose0() {
-    comoNueva();
+    repon(*this);
     loopi = 0;
 }
 

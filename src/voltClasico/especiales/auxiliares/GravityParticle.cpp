@@ -1,5 +1,7 @@
 #include "voltClasico/especiales/auxiliares/GravityParticle.h"
 
+#include "voltClasico/especiales/auxiliares/Montaje.h"
+
 namespace volt {
 
 std::shared_ptr<GravityParticle> GravityParticle::create(std::shared_ptr<engine::Texture> textura) {
@@ -10,7 +12,7 @@ GravityParticle::GravityParticle(std::shared_ptr<engine::Texture> textura) : Par
 
 void GravityParticle::init(double minx, double vx, double miny, double vy, int repeticiones, bool direccion,
                            bool randominit) {
-    comoNueva();
+    repon(*this);
     loopi = 0;
     loopr = repeticiones;
     bdir = direccion;

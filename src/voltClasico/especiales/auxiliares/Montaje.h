@@ -6,8 +6,10 @@
 namespace volt {
 
 // A piece of a set piece built ahead and shown again: put back as a freshly made one stands, at
-// (0, 0), unscaled, unturned, unskewed, opaque and shown. Pivot and size are the piece's own.
+// (0, 0), unscaled, unturned, unskewed, opaque and shown, and drawn there at once rather than moving
+// there. Pivot and size are the piece's own.
 inline void repon(engine::DisplayObject& o) {
+    o.jumped();
     o.setPosition(0, 0);
     o.setScale(1);
     o.setRotation(0);
