@@ -80,6 +80,8 @@ void Especial::prepara() {
 void Especial::initEspecial() {
     auto* r = ronda();
     bgaux = UtilEspecial::getFade();
+    // The title card and the set piece come from prepara; a special the round never prepared makes
+    // them now, so initFin always finds its pieces.
     if (!portada_) prepara();
     auto card = portada_;
     card->setAlpha(1);
@@ -152,6 +154,8 @@ void Especial::outroEspecial() {
 
 void Especial::dispose() {
     desarma();
+    // The title card shows the atlas too; a special prepared again makes both anew.
+    portada_.reset();
     atlas.reset();
     if (!tieneArte() || !Arte::hasAssets()) return;
     Arte::assets().removeTextureAtlas(nombreAtlas());

@@ -64,7 +64,8 @@ public:
     virtual void arma() {}
     // Frees what arma built (from dispose); the base has nothing to free.
     virtual void desarma() {}
-    // Puts the set piece in place and starts it; the base does nothing.
+    // Puts the set piece in place and starts it (what arma built: initEspecial has seen to it); the
+    // base does nothing.
     virtual void initFin() {}
     // The step of this frame. The base carries the vehicle on unchanged and never ends.
     std::optional<BonusResult> bonus(double dx, double dy, Nave& nave) override;

@@ -102,7 +102,6 @@ void EspecialCorre::desarma() {
 void EspecialCorre::initFin() {
     using engine::Transitions;
     quitaPortada();
-    if (!zada) arma();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
     repon(*zada);
     zada->setPosition(0, H - zada->height() - 60);

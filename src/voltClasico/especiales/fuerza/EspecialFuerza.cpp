@@ -95,7 +95,6 @@ void EspecialFuerza::desarma() {
 }
 
 void EspecialFuerza::initFin() {
-    if (!zada) arma();
     enEscena_ = true;
     repon(*zada);
     zada->setPivot(8, 48);

@@ -49,7 +49,6 @@ void EspecialLucha::desarma() {
 void EspecialLucha::initFin() {
     using engine::Transitions;
     cuenta("ilucha");
-    if (!carro) arma();
     repon(*cuerpo);
     repon(*gusp);
     gusp->setPosition(123, -3);

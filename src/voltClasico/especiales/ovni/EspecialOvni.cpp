@@ -43,7 +43,6 @@ void EspecialOvni::desarma() {
 
 void EspecialOvni::initFin() {
     cuenta("iovni");
-    if (!ovni) arma();
     repon(*ovniBase);
     repon(*ovniAnim);
     ovniAnim->setPosition(63, 46);

@@ -90,7 +90,6 @@ void EspecialPapel::desarma() {
 void EspecialPapel::initFin() {
     using engine::Transitions;
     quitaPortada();
-    if (!avion) arma();
     auto* r = ronda();
     const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth);
 

@@ -91,7 +91,6 @@ void EspecialPuerco::desarma() {
 
 void EspecialPuerco::initFin() {
     quitaPortada();
-    if (!lobo) arma();
     const float H = float(VoltMain::screenHeight);
     repon(*lobo);
     lobo->setLoop(false);

@@ -33,7 +33,6 @@ void EspecialSatelite::desarma() {
 
 void EspecialSatelite::initFin() {
     quitaPortada();
-    if (!nave) arma();
     repon(*nave);
     nave->setPosition(100, 50);
     alReloj(nave);

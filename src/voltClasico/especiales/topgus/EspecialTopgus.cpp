@@ -71,7 +71,6 @@ void EspecialTopgus::desarma() {
 
 void EspecialTopgus::initFin() {
     cuenta("itopgus");
-    if (!avion) arma();
     repon(*cuerpo);
     repon(*ellos);
     ellos->setPivot(52, 54);

@@ -59,7 +59,6 @@ void EspecialTrebol::desarma() {
 
 void EspecialTrebol::initFin() {
     cuenta("itrebol");
-    if (!ellos) arma();
     auto* r = ronda();
     const float cy = r ? float(r->centroy) : 0;
     repon(*ellos);

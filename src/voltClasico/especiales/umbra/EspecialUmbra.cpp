@@ -74,7 +74,6 @@ void EspecialUmbra::desarma() {
 
 void EspecialUmbra::initFin() {
     using engine::Transitions;
-    if (!umbra) arma();
     auto* r = ronda();
     const float C = r ? float(r->centroy) : 0, W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight);
     repon(*puente);

@@ -83,7 +83,6 @@ void EspecialBrujos::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
-    if (!ellos) arma(); // built ahead by prepara; only a special never prepared builds here
 
     ellos->setPosition(-100, C);
     ellos->setScale(0.6f);

@@ -48,7 +48,6 @@ void EspecialExorcista::initFin() {
     cuenta("iexorcista");
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), C = r ? float(r->centroy) : 0;
-    if (!cama) arma(); // built ahead by prepara; only a special never prepared builds here
 
     arrancaAlReloj(zada);
     arrancaAlReloj(vod);

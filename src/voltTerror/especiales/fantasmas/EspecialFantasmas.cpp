@@ -50,7 +50,6 @@ void EspecialFantasmas::initFin() {
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
     auto* c = capa();
-    if (!velo) arma(); // built ahead by prepara; only a special never prepared builds here
 
     velo->setSize(W, H);
     velo->setAlpha(0.35f);

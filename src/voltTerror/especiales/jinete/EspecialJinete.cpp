@@ -53,7 +53,6 @@ void EspecialJinete::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float piso = r ? float(r->limitepiso) : 0;
-    if (!jinete) arma(); // built ahead by prepara; only a special never prepared builds here
 
     // The rearing horse waits unseen on its first frame, playing, as the gallop does.
     for (auto& c : {caballor, caballo, brazo, zada, vod}) {

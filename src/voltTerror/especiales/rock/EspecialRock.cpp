@@ -63,7 +63,6 @@ void EspecialRock::initFin() {
     using engine::Transitions;
     auto* r = ronda();
     const float H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
-    if (!ellos) arma(); // built ahead by prepara; only a special never prepared builds here
 
     arrancaAlReloj(zada);
     arrancaAlReloj(vod);

@@ -58,7 +58,6 @@ void EspecialVampiros::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float H = float(VoltMain::screenHeight), C = r ? float(r->centroy) : 0;
-    if (!vod) arma(); // built ahead by prepara; only a special never prepared builds here
 
     vod->setPosition(150, C - 100);
     zada->setPosition(150 - 47, C - 100 - 3);

@@ -59,7 +59,6 @@ void EspecialZombies::initFin() {
     quitaPortada();
     auto* r = ronda();
     const float W = float(VoltMain::screenWidth), G = r ? float(r->limitepiso) : 0;
-    if (!zada) arma(); // built ahead by prepara; only a special never prepared builds here
 
     // The two stand on the ground line, the car waits just off the left edge.
     zada->setPosition(100, G - 10);
