@@ -143,14 +143,7 @@ std::string AtlasBuilder::writeDefinition(const std::vector<Texture>& textures, 
   std::vector<Rect> placeOf(textures.size());
   for (std::size_t k = 0; k < order.size(); ++k) placeOf[order[k]] = layout->places[k];
 
-  // The sheet ends where its textures (and the padding their edges bleed into) end: rows and
-  // columns past them would be texture memory that nothing draws.
-  int usedW = 1, usedH = 1;
-  for (const Rect& p : placeOf) {
-    usedW = std::max(usedW, p.right() + options.padding);
-    usedH = std::max(usedH, p.bottom() + options.padding);
-  }
-  Image sheet(std::min(usedW, layout->width), std::min(usedH, layout->height));
+  Image sheet(layout->width, layout->height);
   for (std::size_t i = 0; i < textures.size(); ++i)
     ImageOps::blit(def(textures[i]).canvas, def(textures[i]).trim, sheet, placeOf[i].x, placeOf[i].y);
   for (std::size_t i = 0; i < textures.size(); ++i) ImageOps::bleedEdges(sheet, placeOf[i]);

@@ -77,6 +77,21 @@ std::optional<std::vector<Rect>> MaxRectsPacker::pack(const std::vector<Size>& s
   return places;
 }
 
+namespace {
+// The sheet of a packing: its bin cut to where the placements (and the padding their edges bleed
+// into) end, since rows and columns past them would be texture memory that nothing draws.
+MaxRectsPacker::Layout cutToUse(MaxRectsPacker::Layout l, int padding) {
+  int usedW = 1, usedH = 1;
+  for (const Rect& r : l.places) {
+    usedW = std::max(usedW, r.right() + padding);
+    usedH = std::max(usedH, r.bottom() + padding);
+  }
+  l.width = std::min(usedW, l.width);
+  l.height = std::min(usedH, l.height);
+  return l;
+}
+}  // namespace
+
 std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<Size>& sizes, int padding,
                                                              int preferredSide, int maxSide) {
   std::int64_t area = 0;
@@ -103,14 +118,7 @@ std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<S
   std::sort(candidates.begin(), candidates.end(),
             [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
 
-  auto usedArea = [padding](const Layout& l) {
-    int usedW = 1, usedH = 1;
-    for (const Rect& r : l.places) {
-      usedW = std::max(usedW, r.right() + padding);
-      usedH = std::max(usedH, r.bottom() + padding);
-    }
-    return static_cast<std::int64_t>(std::min(usedW, l.width)) * std::min(usedH, l.height);
-  };
+  auto sheetArea = [](const Layout& l) { return static_cast<std::int64_t>(l.width) * l.height; };
   // The sheet is cut to what its placements cover, so among the bins within the preferred side the
   // one whose placements cover the least area wins: the smallest power-of-two bin that holds
   // everything, or for each power-of-two width the shortest bin the packing manages (found by
@@ -120,8 +128,8 @@ std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<S
   for (const Candidate& c : candidates) {
     if (c.w > preferredSide || c.h > preferredSide) break;
     if (auto places = pack(sizes, c.w, c.h, padding)) {
-      best = Layout{c.w, c.h, std::move(*places)};
-      bestArea = usedArea(*best);
+      best = cutToUse(Layout{c.w, c.h, std::move(*places)}, padding);
+      bestArea = sheetArea(*best);
       break;
     }
   }
@@ -142,8 +150,8 @@ std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<S
         lo = mid + 1;
       }
     }
-    Layout l{w, hi, std::move(places)};
-    const std::int64_t used = usedArea(l);
+    Layout l = cutToUse(Layout{w, hi, std::move(places)}, padding);
+    const std::int64_t used = sheetArea(l);
     if (!best || used < bestArea) {
       best = std::move(l);
       bestArea = used;
@@ -151,7 +159,7 @@ std::optional<MaxRectsPacker::Layout> MaxRectsPacker::layout(const std::vector<S
   }
   if (best) return best;
   for (const Candidate& c : candidates) {
-    if (auto places = pack(sizes, c.w, c.h, padding)) return Layout{c.w, c.h, std::move(*places)};
+    if (auto places = pack(sizes, c.w, c.h, padding)) return cutToUse(Layout{c.w, c.h, std::move(*places)}, padding);
   }
   return std::nullopt;
 }

@@ -22,10 +22,11 @@ class MaxRectsPacker {
   static std::optional<std::vector<Rect>> pack(const std::vector<Size>& sizes, int binWidth, int binHeight,
                                                int padding);
 
-  // Chooses the bin: the smallest power-of-two bin (fewest pixels, squarer first) with both sides
-  // at most preferredSide that holds everything, else the smallest up to maxSide. Returns the
-  // bin size and placements, or nothing when even maxSide x maxSide is too small. (The atlas
-  // builder then cuts the sheet down to what the placements use.)
+  // Chooses the sheet: among the bins with both sides at most preferredSide (the smallest power-of-two
+  // bin that holds everything, and for each power-of-two width the shortest bin that does), the one
+  // whose placements cover the least area, else the smallest power-of-two bin up to maxSide; the
+  // sheet is the bin cut to what its placements (and their padding) use. Returns the sheet size and
+  // placements, or nothing when even maxSide x maxSide is too small.
   struct Layout {
     int width = 0;
     int height = 0;
