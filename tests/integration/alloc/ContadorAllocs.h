@@ -22,3 +22,13 @@
 extern std::atomic<bool> g_counting;
 extern std::atomic<long> g_allocations;
 extern bool g_traces;
+
+// The allocations `hecho()` makes, counted.
+template <class F>
+long cuentaAllocs(F&& hecho) {
+    const long antes = g_allocations.load();
+    g_counting = true;
+    hecho();
+    g_counting = false;
+    return g_allocations.load() - antes;
+}

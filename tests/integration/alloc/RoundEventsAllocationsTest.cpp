@@ -39,12 +39,10 @@ TEST_P(RoundEvents, AllocateNothing) {
     // Eight times over: a whole turn of the day, each change from the one before.
     for (int vez = 0; vez < 8; ++vez) {
         for (int f = 0; f < s.frames; ++f) {
-            const long antes = g_allocations.load();
-            g_counting = true;
-            if (f == 0) s.haz(*ronda);
-            app->step();
-            g_counting = false;
-            const long n = g_allocations.load() - antes;
+            const long n = cuentaAllocs([&] {
+                if (f == 0) s.haz(*ronda);
+                app->step();
+            });
             if (n) porFrame += " time " + std::to_string(vez) + " frame " + std::to_string(f) + ": " + std::to_string(n) + ";";
             total += n;
         }

@@ -64,11 +64,7 @@ public:
         // To the frame the round takes the vehicle back (a step handed back may end the launch there).
         for (int n = 0; n < 2000 && (n == 0 || enElEspecial()); ++n) {
             const bool intro = ronda->banestado == VoltEscenario::EspecialIntro && c.primerFrame < 0;
-            const long antes = g_allocations.load();
-            g_counting = true;
-            app->step();
-            g_counting = false;
-            c.allocs.push_back(g_allocations.load() - antes);
+            c.allocs.push_back(cuentaAllocs([this] { app->step(); }));
             if (intro && ronda->banestado == VoltEscenario::Especial) c.primerFrame = long(c.allocs.size()) - 1;
             c.escena.emplace_back();
             describeEscena(*ronda->especialContent, c.escena.back());
