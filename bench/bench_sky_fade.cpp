@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+
 namespace {
 
 using bench::juego;
