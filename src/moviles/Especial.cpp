@@ -67,6 +67,11 @@ void Especial::arrancaAlReloj(const std::shared_ptr<engine::MovieClip>& c) {
     alReloj(c);
 }
 
+void Especial::en(double t, std::function<void()> f) {
+    std::weak_ptr<Especial> self = std::static_pointer_cast<Especial>(sharedThis());
+    VoltEscenario::juggler().delayCall(std::move(f), t, this)->setGuard(self);
+}
+
 void Especial::delReloj(const std::shared_ptr<engine::MovieClip>& c) {
     if (c) VoltEscenario::juggler().remove(c);
 }

@@ -115,6 +115,10 @@ protected:
     static void delReloj(const std::shared_ptr<engine::MovieClip>& c);
     // A frame animation built ahead, started again: from its first frame, playing, on the clock.
     static void arrancaAlReloj(const std::shared_ptr<engine::MovieClip>& c);
+    // A step of the set piece `t` seconds from now on the round's clock, keyed to the special (its
+    // reset takes it off with its other calls) and guarded by it, so `f` may hold `this`: a plain
+    // pointer is stored without allocating.
+    void en(double t, std::function<void()> f);
 
 private:
     std::string escenario_;

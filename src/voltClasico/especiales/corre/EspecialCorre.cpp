@@ -33,13 +33,6 @@ void EspecialCorre::loop() {
     if (auto* sm = SoundManager::SM.get()) sm->loopEspecial();
 }
 
-void EspecialCorre::en(double t, std::function<void()> f) {
-    // Guarded by the special, and taken off the clock by reset: the steps hold `this` (and a
-    // width), which a call stores without allocating.
-    std::weak_ptr<EspecialCorre> self = std::static_pointer_cast<EspecialCorre>(sharedThis());
-    VoltEscenario::juggler().delayCall(std::move(f), t, this)->setGuard(self);
-}
-
 void EspecialCorre::initEspecial() {
     Especial::initEspecial();
     // The bullet has played at the touch; the beep follows.

@@ -52,7 +52,6 @@ private:
     void levanta(engine::Sprite& g, const std::vector<std::shared_ptr<PolvoParticle>>& lista) const;
     void salta();
     void letrero(const char* frase);
-    void en(double t, std::function<void()> f);
     static void aux(int i);
     static void loop();
 };

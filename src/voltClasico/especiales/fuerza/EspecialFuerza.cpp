@@ -62,13 +62,6 @@ void EspecialFuerza::vodParado() {
     vod->setY(gusp->y());
 }
 
-void EspecialFuerza::en(double t, std::function<void()> f) {
-    // Guarded by the special, and taken off the clock by reset: the steps hold only `this`, which a
-    // call stores without allocating.
-    std::weak_ptr<EspecialFuerza> self = std::static_pointer_cast<EspecialFuerza>(sharedThis());
-    VoltEscenario::juggler().delayCall(std::move(f), t, this)->setGuard(self);
-}
-
 void EspecialFuerza::arma() {
     desarma();
     zada = imagen("zada");

@@ -43,8 +43,6 @@ private:
     void vodParado();
     void pelea();
     void finBrillo();
-    // Runs `f` `t` seconds after initFin on the round's clock.
-    void en(double t, std::function<void()> f);
 };
 
 } // namespace volt

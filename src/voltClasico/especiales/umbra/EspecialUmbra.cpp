@@ -121,40 +121,31 @@ void EspecialUmbra::initFin() {
     Anima(umbra, 3.5).x(W - 200);
     Anima(vod, 3.5).x(W - 300);
     if (sm) sm->playEspecialAux(1);
-    // Guarded by the special, the calls hold `this`: a plain pointer is stored without allocating.
-    std::weak_ptr<EspecialUmbra> self = std::static_pointer_cast<EspecialUmbra>(sharedThis());
-    auto& j = VoltEscenario::juggler();
     // The run-up.
-    j.delayCall(
-         [this] {
-             if (!umbra->parent()) return;
-             speed->setVisible(false);
-             zada->pause();
-             zada->setCurrentFrame(0);
-             Anima(umbra, 1).escalaX(0.8f).x(150);
-             Anima(vod, 1).escalaX(0.8f).x(50);
-         },
-         3.5, this)
-        ->setGuard(self);
+    en(3.5, [this] {
+        if (!umbra->parent()) return;
+        speed->setVisible(false);
+        zada->pause();
+        zada->setCurrentFrame(0);
+        Anima(umbra, 1).escalaX(0.8f).x(150);
+        Anima(vod, 1).escalaX(0.8f).x(50);
+    });
     // The leap.
-    j.delayCall(
-         [this, W] {
-             if (!umbra->parent()) return;
-             bsalto = true;
-             umbra->setRotation(radianes(-15));
-             vod->setRotation(radianes(-15));
-             speed->setRotation(radianes(-15));
-             speed->setVisible(true);
-             Anima(speed, 1.5).grados(5);
-             if (zada->numFrames() > 2) zada->setCurrentFrame(2);
-             Anima(umbra, 1.5, Transitions::easeOut).escalaX(1).x(W - 300).grados(5);
-             Anima(vod, 1.5, Transitions::easeOut).escalaX(1).x(W - 200).grados(5);
-             Anima(umbra, 1.5, Transitions::easeOutBack).y(100);
-             Anima(vod, 1.5, Transitions::easeOutBack).y(170);
-             if (auto* s = SoundManager::SM.get()) s->playEspecialAux(2);
-         },
-         4.5, this)
-        ->setGuard(self);
+    en(4.5, [this, W] {
+        if (!umbra->parent()) return;
+        bsalto = true;
+        umbra->setRotation(radianes(-15));
+        vod->setRotation(radianes(-15));
+        speed->setRotation(radianes(-15));
+        speed->setVisible(true);
+        Anima(speed, 1.5).grados(5);
+        if (zada->numFrames() > 2) zada->setCurrentFrame(2);
+        Anima(umbra, 1.5, Transitions::easeOut).escalaX(1).x(W - 300).grados(5);
+        Anima(vod, 1.5, Transitions::easeOut).escalaX(1).x(W - 200).grados(5);
+        Anima(umbra, 1.5, Transitions::easeOutBack).y(100);
+        Anima(vod, 1.5, Transitions::easeOutBack).y(170);
+        if (auto* s = SoundManager::SM.get()) s->playEspecialAux(2);
+    });
 }
 
 std::optional<BonusResult> EspecialUmbra::bonus(double, double, Nave&) {
