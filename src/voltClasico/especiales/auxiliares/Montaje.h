@@ -2,6 +2,11 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace volt {
 
@@ -25,6 +30,21 @@ inline void repon(engine::MovieClip& c) {
     c.setLoop(true);
     c.setCurrentFrame(0);
     c.play();
+}
+
+// A group of `n` pieces made by `crea(i)`, each held by the group and, in order, by `lista` (for
+// starting and moving them); the list keeps room for them all.
+template <class P, class F>
+engine::SpritePtr grupo(std::size_t n, std::vector<std::shared_ptr<P>>& lista, F&& crea) {
+    auto g = engine::Sprite::create();
+    lista.clear();
+    lista.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<P> p = crea(i);
+        g->addChild(p);
+        lista.push_back(std::move(p));
+    }
+    return g;
 }
 
 // Takes pieces off whatever holds them (the set-piece layer, a group); the pieces are kept.

@@ -40,14 +40,7 @@ void EspecialCorre::initEspecial() {
 }
 
 engine::SpritePtr EspecialCorre::polvo(std::vector<std::shared_ptr<PolvoParticle>>& lista) const {
-    auto g = engine::Sprite::create();
-    lista.reserve(kPolvos);
-    for (int i = 0; i < kPolvos; ++i) {
-        auto p = PolvoParticle::create(texPolvo[1]);
-        g->addChild(p);
-        lista.push_back(p);
-    }
-    return g;
+    return grupo(kPolvos, lista, [this](std::size_t) { return PolvoParticle::create(texPolvo[1]); });
 }
 
 // Each puff takes one of the three pictures at random, then its speeds.

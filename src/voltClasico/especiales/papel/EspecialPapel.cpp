@@ -61,14 +61,8 @@ void EspecialPapel::arma() {
     avionBase->addChild(alaFrente);
     avion = engine::Sprite::create();
     avion->addChild(avionBase);
-    avionesHolder = engine::Sprite::create();
-    aviones.reserve(kPequenos);
     const auto cuadros = frames("avion");
-    for (int i = 0; i < kPequenos; ++i) {
-        auto a = AvionParticle::armada(cuadros, 25);
-        avionesHolder->addChild(a);
-        aviones.push_back(a);
-    }
+    avionesHolder = grupo(kPequenos, aviones, [&](std::size_t) { return AvionParticle::armada(cuadros, 25); });
     viento1 = viento();
     viento2 = viento();
 }

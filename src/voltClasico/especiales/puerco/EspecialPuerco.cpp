@@ -59,20 +59,11 @@ void EspecialPuerco::arma() {
     loboHolder->addChild(hoyo);
     gusv = clip("gusvuela");
     kikev = clip("kikevuela");
-    vientoHolder = engine::Sprite::create();
-    vientos.reserve(std::size(kVientos));
-    for (const Viento& v : kVientos) {
-        auto w = VientoImage::create(tex(v.textura), v.grados, 10, v.paso, 100);
-        vientoHolder->addChild(w);
-        vientos.push_back(w);
-    }
-    pajaHolder = engine::Sprite::create();
-    pajas.reserve(std::size(kPajas));
-    for (std::size_t i = 0; i < std::size(kPajas); ++i) {
-        auto a = AirParticle::create(tex("paja"));
-        pajaHolder->addChild(a);
-        pajas.push_back(a);
-    }
+    vientoHolder = grupo(std::size(kVientos), vientos, [this](std::size_t i) {
+        const Viento& v = kVientos[i];
+        return VientoImage::create(tex(v.textura), v.grados, 10, v.paso, 100);
+    });
+    pajaHolder = grupo(std::size(kPajas), pajas, [this](std::size_t) { return AirParticle::create(tex("paja")); });
 }
 
 void EspecialPuerco::desarma() {

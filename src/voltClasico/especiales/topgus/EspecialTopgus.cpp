@@ -48,13 +48,7 @@ void EspecialTopgus::arma() {
     tinit->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
         if (auto e = self.lock()) e->llamaEnciende();
     });
-    speed = engine::Sprite::create();
-    lineas.reserve(std::size(kLineas));
-    for (const Linea& l : kLineas) {
-        auto s = SpeedImage::create(tex(l.textura));
-        speed->addChild(s);
-        lineas.push_back(s);
-    }
+    speed = grupo(std::size(kLineas), lineas, [this](std::size_t i) { return SpeedImage::create(tex(kLineas[i].textura)); });
 }
 
 void EspecialTopgus::desarma() {

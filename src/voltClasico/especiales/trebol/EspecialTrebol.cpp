@@ -26,14 +26,8 @@ EspecialTrebol::EspecialTrebol() : Especial("trebol", "clasico") {}
 void EspecialTrebol::arma() {
     desarma();
     ellos = imagen("ellos");
-    monedas = engine::Sprite::create();
-    lluvia.reserve(kMonedas);
     const auto moneda = tex("monedita");
-    for (int i = 0; i < kMonedas; ++i) {
-        auto g = GravityParticle::create(moneda);
-        monedas->addChild(g);
-        lluvia.push_back(g);
-    }
+    monedas = grupo(kMonedas, lluvia, [&](std::size_t) { return GravityParticle::create(moneda); });
     arcoiris = engine::Sprite::create();
     const auto banda = tex("arcoiris");
     for (int k = 0; arcoiris->numChildren() == 0 || arcoiris->width() < float(VoltMain::screenWidth); ++k) {

@@ -50,13 +50,7 @@ void EspecialUmbra::arma() {
     zada = clip("zada", 25);
     umbra->addChild(zada);
     vod = clip("vod", 25);
-    speed = engine::Sprite::create();
-    lineas.reserve(kLineas);
-    for (int i = 0; i < kLineas; ++i) {
-        auto s = SpeedImage::create(tex("speed"));
-        speed->addChild(s);
-        lineas.push_back(s);
-    }
+    speed = grupo(kLineas, lineas, [this](std::size_t) { return SpeedImage::create(tex("speed")); });
 }
 
 void EspecialUmbra::desarma() {

@@ -4,6 +4,7 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/HojaParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 #include <utility>
@@ -61,12 +62,7 @@ void EspecialBrujos::arma() {
     };
     ancho1 = ancho("viento1");
     ancho2 = ancho("viento2");
-    hojasHolder = engine::Sprite::create();
-    for (int i = 0; i < kHojas; ++i) {
-        auto h = HojaParticle::create(tex("hoja"));
-        hojasHolder->addChild(h);
-        hojas.push_back(h);
-    }
+    hojasHolder = grupo(kHojas, hojas, [this](std::size_t) { return HojaParticle::create(tex("hoja")); });
 }
 
 void EspecialBrujos::desarma() {

@@ -4,6 +4,7 @@
 #include "moviles/Anima.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/FantasmaParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 namespace volt {
@@ -28,12 +29,8 @@ void EspecialFantasmas::arma() {
     velo = engine::Quad::create(float(VoltMain::screenWidth), float(VoltMain::screenHeight), kAmbar);
     vod = clip("vod", 25);
     zada = clip("zada", 25);
-    fantasmasHolder = engine::Sprite::create();
-    for (int i = 0; i < kFantasmas; ++i) {
-        auto f = FantasmaParticle::create(tex("fantasma"));
-        fantasmasHolder->addChild(f);
-        fantasmas.push_back(f);
-    }
+    fantasmasHolder =
+        grupo(kFantasmas, fantasmas, [this](std::size_t) { return FantasmaParticle::create(tex("fantasma")); });
 }
 
 void EspecialFantasmas::desarma() {

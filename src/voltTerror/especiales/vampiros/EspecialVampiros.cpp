@@ -3,6 +3,7 @@
 #include "VoltMain.h"
 #include "sonido/SoundManager.h"
 #include "voltClasico/especiales/auxiliares/HojaInversaParticle.h"
+#include "voltClasico/especiales/auxiliares/Montaje.h"
 #include "voltTilin/VoltEscenario.h"
 
 namespace volt {
@@ -36,12 +37,8 @@ void EspecialVampiros::arma() {
         }
     }
     altoBanda = murcielagos->height();
-    vampHolder = engine::Sprite::create();
-    for (int i = 0; i < kVampiros; ++i) {
-        auto v = HojaInversaParticle::create(tex("murcielago"));
-        vampHolder->addChild(v);
-        vampiros.push_back(v);
-    }
+    vampHolder =
+        grupo(kVampiros, vampiros, [this](std::size_t) { return HojaInversaParticle::create(tex("murcielago")); });
 }
 
 void EspecialVampiros::desarma() {
