@@ -287,11 +287,21 @@ TEST_F(Particulas, VientoDesliza) {
     EXPECT_NEAR(t->imagen->getBounds(t.get()).y, 0, 1e-3);
 }
 
+// Where and how a particle stands and what it shows: compared between one started again and a fresh one.
+std::vector<double> pose(const engine::Image& p) {
+    return std::vector<double>{p.x(),      p.y(),      p.rotation(), p.scaleX(), p.scaleY(),
+                               p.alpha(),  p.pivotX(), p.pivotY(),   p.width(),  p.height(),
+                               double(p.visible()), double(p.texture() ? p.texture()->width() : -1)};
+}
+
 // A particle used for a while and started again with init is what a fresh one built after the
 // same draws would be: a special keeps its particles from one run to the next.
 TEST_F(Particulas, UnaParticulaReiniciadaEsComoNueva) {
     const auto estado = [](const Particula& p) {
-        return std::vector<double>{p.x(), p.y(), p.rotation(), p.dx, p.dy, p.alpha(), double(p.visible())};
+        auto e = pose(p);
+        e.push_back(p.dx);
+        e.push_back(p.dy);
+        return e;
     };
     const auto usa = [](auto& p) {
         for (int k = 0; k < 90; ++k) p->advance();
@@ -337,11 +347,6 @@ TEST_F(Particulas, UnaParticulaReiniciadaEsComoNueva) {
 // and wind streaks, used for a while and started again, are what fresh ones made after the same
 // draws would be, and go on alike.
 TEST_F(Particulas, LasDeLosClasicosReiniciadasSonComoNuevas) {
-    const auto pose = [](const engine::Image& p) {
-        return std::vector<double>{p.x(),      p.y(),          p.rotation(),     p.scaleX(), p.scaleY(),
-                                   p.alpha(),  p.pivotX(),     p.pivotY(),       p.width(),  p.height(),
-                                   double(p.visible()), double(p.texture() ? p.texture()->width() : -1)};
-    };
     const auto usa = [](auto&... p) {
         for (int k = 0; k < 90; ++k) (p->advance(), ...);
     };
