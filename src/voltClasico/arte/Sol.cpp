@@ -21,7 +21,6 @@ void Sol::quita() {
     if (juggler_) juggler_->removeTweens(sol_.get());
     sol_->removeFromParent();
     sol_.reset();
-    luna_.reset();
 }
 
 void Sol::reset() { quita(); }
@@ -66,7 +65,6 @@ void Sol::saleLuna() {
         return;
     }
     muestra(imgLuna_, ancho_, 50, 0);
-    luna_ = imgLuna_;
     mueve(ancho_ - 300, -50, 1, 0.5);
 }
 

@@ -19,7 +19,7 @@ public:
 
     // The image now shown (the sun or the moon), or null.
     const engine::ImagePtr& imagen() const { return sol_; }
-    bool esLuna() const { return sol_ && sol_ == luna_; }
+    bool esLuna() const { return sol_ && sol_ == imgLuna_; }
 
 protected:
     Sol() = default;
@@ -38,7 +38,6 @@ private:
     std::shared_ptr<engine::Juggler> juggler_;
     engine::ImagePtr imgSol_, imgLuna_; // the pictures (null: the stage has none)
     engine::ImagePtr sol_;  // shown image
-    engine::ImagePtr luna_; // the moon once it has come out
 };
 
 } // namespace volt
