@@ -96,18 +96,10 @@ void EscenarioCielo::cambiaCielo() {
 }
 
 void EscenarioCielo::reset() {
-    if (fade_ && juggler_) juggler_->remove(fade_);
-    fade_.reset();
-    // The newest gradient stays in front (the one behind while a change still fades), the other
-    // becomes the spare; it shows step 0 unless the day is at step 0 already.
-    if (bgaux_) {
-        if (bg_) bg_->removeFromParent();
-        repuesto_ = std::move(bg_);
-        bg_ = std::move(bgaux_);
-        bgaux_.reset();
-    }
+    // The newest gradient comes to the front at once (the one behind while a change still fades),
+    // and shows step 0 unless the day is at step 0 already.
+    terminaCambio();
     if (EscenarioBase::indexDia != 0) pinta(*bg_, 0);
-    bg_->setAlpha(1);
 }
 
 } // namespace volt
