@@ -21,6 +21,8 @@ const outDir = process.argv[3] || path.join(buildDir, 'web-test');
 fs.mkdirSync(outDir, { recursive: true });
 const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
 const WIDTH = 1280, HEIGHT = 720;        // a 1280 x 720 window gives a stage of the same size
+const LATE = 3;                          // frames a press or release may land after the one meant
+const FORCE_FRAMES = 17;                 // the force's hold: 5 a frame, 100 the most, even LATE frames late
 const STEP_TIMEOUT_MS = 120000;          // no single wait of the game takes longer, even on a slow machine
 const TOTAL_TIMEOUT_MS = 10 * 60000;
 
@@ -229,20 +231,26 @@ try {
       await resumed;
       await frames(page, 2);
     }
-    // Aim, then force. Pointer events reach the game between its frames, so a hold may count a frame
-    // more or less than asked; a gesture the game did not take (a tutorial touch in between) is made again.
+    // Aim, then force. Pointer events reach the game between browser refreshes, and a refresh after a
+    // stall runs up to four game frames at once, so a press or a release may land up to LATE frames
+    // after the frame it was meant for: a hold counts up to LATE frames more or less than asked. The
+    // force holds FORCE_FRAMES (85): even LATE frames longer it stays at or under 100, the most (a hold
+    // past 100 overloads the kick and the launch is lost). A gesture the game did not take (a tutorial
+    // touch in between) is made again.
     let k = null;
     for (let attempt = 1; !k && attempt <= 3; attempt++) {
       const from = events.length;
       await press(page, 640, 360, 6);
       await frames(page, 2);
-      await press(page, 640, 360, 20);
+      await press(page, 640, 360, FORCE_FRAMES);
       await frames(page, 24);
       k = events.slice(from).find(named('kick')) || null;
     }
     if (!k) throw new Error(`no kick in launch ${vida} after three tries`);
     if (vida === 1) {
-      check(Math.abs(k.grados - 36) <= 9 && k.fuerza >= 90, `kick at ${k.grados} degrees, force ${k.fuerza}`);
+      // 6 frames of aim from straight down at 9 degrees a frame: 36, give or take 9 a frame.
+      check(Math.abs(k.grados - 36) <= 9 * LATE && k.fuerza >= 5 * (FORCE_FRAMES - LATE) && k.fuerza <= 100,
+            `kick at ${k.grados} degrees, force ${k.fuerza}`);
       const a = await counts();
       await frames(page, 30);
       const b = await counts();
